@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QtQml/qqmlregistration.h>
+
+namespace Engine {
+
+/// A picture, or none. Copies share their pixels and compare equal.
+class Sprite {
+    Q_GADGET
+    QML_VALUE_TYPE(sprite)
+    Q_PROPERTY(bool valid READ IsValid CONSTANT)
+    Q_PROPERTY(double aspectRatio READ AspectRatio CONSTANT)
+
+public:
+    static constexpr double PIXELS_PER_UNIT = 100;
+
+    Sprite() = default;
+    explicit Sprite(QImage texture) : texture(std::move(texture)) {}
+
+    /// One transparent pixel.
+    static Sprite Blank();
+    /// The picture resources/<name>.svg at the size it declares; none when there is no such file.
+    static Sprite Packaged(const QString& name);
+
+    bool IsValid() const { return !texture.isNull(); }
+    explicit operator bool() const { return IsValid(); }
+    bool operator==(const Sprite& other) const { return texture.cacheKey() == other.texture.cacheKey(); }
+
+    const QImage& Texture() const { return texture; }
+    /// Width divided by height; 1 for none.
+    double AspectRatio() const { return IsValid() ? double(texture.width()) / texture.height() : 1; }
+
+private:
+    QImage texture;
+};
+
+/// Decodes a picture file that came from outside. Null when it is unreadable or too large to hold.
+QImage DecodeImage(const QByteArray& file);
+
+} // namespace Engine

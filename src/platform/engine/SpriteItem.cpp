@@ -1,0 +1,126 @@
+#include "platform/engine/SpriteItem.h"
+
+#include "platform/engine/Scene.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace Engine {
+
+SpriteItem::SpriteItem(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &SpriteItem::spriteChanged, this, &SpriteItem::Invalidate);
+    connect(this, &SpriteItem::lookChanged, this, &SpriteItem::Invalidate);
+    connect(Scene::Instance(), &Scene::canvasChanged, this, &SpriteItem::Invalidate);
+}
+
+void SpriteItem::Invalidate()
+{
+    isStale = true;
+    if (isVisible()) polish();
+}
+
+void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && isStale) Invalidate();
+}
+
+void SpriteItem::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) Invalidate();
+}
+
+void SpriteItem::updatePolish()
+{
+    if (!isStale || !isVisible()) return;
+    const Sprite shown = sprite || art.isEmpty() ? sprite : Sprite::Packaged(art);
+    prepared = shown && !size().isEmpty() ? Fitted(shown.Texture()) : QImage();
+    if (!prepared.isNull()) {
+        if (grayscale || gradient != NoGradient || color != Qt::white) Tint(prepared);
+        if (radius > 0) RoundCorners(prepared);
+    }
+    isStale = false;
+    isUploaded = false;
+    update();
+}
+
+QImage SpriteItem::Fitted(const QImage& source)
+{
+    QRectF used(crop.x() * source.width(), crop.y() * source.height(), crop.width() * source.width(),
+                crop.height() * source.height());
+    const auto inside = [this](const QRectF& outer, QSizeF shape) {
+        const QSizeF inner = shape.scaled(outer.size(), Qt::KeepAspectRatio);
+        const QSizeF spare = outer.size() - inner;
+        return QRectF(outer.topLeft() + QPointF(spare.width() / 2, spare.height() * focusY), inner);
+    };
+    target = fillMode == Fit ? inside(boundingRect(), used.size()) : boundingRect();
+    if (fillMode == Cover) used = inside(used, size());
+
+    const QRect part = used.toAlignedRect() & source.rect();
+    QSize pixels = (target.size() * Scene::Instance()->PixelsPerUnit()).toSize().expandedTo({1, 1});
+    // Enlarging is left to the renderer, unless there are corners that must stay sharp.
+    if (radius <= 0) pixels = pixels.boundedTo(part.size());
+    const QImage cut = part == source.rect() ? source : source.copy(part);
+    return cut.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void SpriteItem::Tint(QImage& image) const
+{
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRgb from = qPremultiply(color.rgba());
+    const QRgb to = qPremultiply(endColor.rgba());
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int along = gradient == Horizontal ? 255 * x / image.width()
+                              : gradient == Vertical ? 255 * y / image.height()
+                                                     : 0;
+            const auto tinted = [&](int value, int (*channel)(QRgb)) {
+                return value * (channel(from) * (255 - along) + channel(to) * along) / (255 * 255);
+            };
+            const QRgb pixel = line[x];
+            const int gray = qGray(pixel);
+            line[x] = qRgba(tinted(grayscale ? gray : qRed(pixel), qRed),
+                            tinted(grayscale ? gray : qGreen(pixel), qGreen),
+                            tinted(grayscale ? gray : qBlue(pixel), qBlue), tinted(qAlpha(pixel), qAlpha));
+        }
+    }
+}
+
+void SpriteItem::RoundCorners(QImage& image) const
+{
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const double pixels = radius * image.width() / target.width();
+    const QRectF kept = QRectF(image.rect()).adjusted(0, 0, 0, flatBottom ? pixels : 0);
+    QPainterPath corners;
+    corners.addRect(kept);
+    corners.addRoundedRect(kept, pixels, pixels);
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(corners, Qt::black);
+}
+
+QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    if (old && isUploaded) return old;
+    delete old;
+    if (prepared.isNull()) return nullptr;
+
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(prepared));
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(prepared.rect());
+    node->setRect(target);
+    isUploaded = true;
+    return node;
+}
+
+} // namespace Engine
