@@ -1,0 +1,44 @@
+#include "app/Application.h"
+
+#include "platform/device/Storage.h"
+#include "ui/BackStackManager.h"
+#include "ui/l10n/LocalizationManager.h"
+
+#include <QCoreApplication>
+
+namespace Quillory {
+namespace {
+
+Api::Config::Table ConfigOverrides(const LaunchOptions& options)
+{
+    Api::Config::Table overrides = options.config;
+    if (!options.apiUrl.isEmpty()) {
+        const QString base = options.apiUrl.endsWith('/') ? options.apiUrl : options.apiUrl + '/';
+        overrides.insert({{"apiUrlBase", base}, {"apiUrlReporting", base}});
+    }
+    return overrides;
+}
+
+} // namespace
+
+Application::Application(const LaunchOptions& options, std::unique_ptr<Device::Host> host,
+                         Engine::Clock::Drive drive)
+    : shell(options.startWithSplash), scene(std::move(host), drive)
+{
+    QCoreApplication::setApplicationVersion(Version());
+    Device::Storage::SetSealed(false);
+    Api::Config::SetLaunchOverrides(ConfigOverrides(options));
+
+    scene.Load(scene.Template("Quillory/App/MainScene.qml"));
+    // From here on the back key is heard.
+    UI::BackStackManager::Instance();
+    // Until a sign-in says which texts are current, the banner and the exit question need some.
+    Localization::LocalizationManager::Instance()->LoadStreamingAssetsDictionary();
+}
+
+QString Application::Version()
+{
+    return QUILLORY_VERSION;
+}
+
+} // namespace Quillory

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/GameShell.h"
+#include "core/Config.h"
+#include "platform/engine/Scene.h"
+
+namespace Quillory {
+
+struct LaunchOptions {
+    /// Takes the place of the built-in API and reporting addresses.
+    QString apiUrl;
+    /// Use the stand-ins for the outside services that a desktop lacks.
+    bool localServices = false;
+    /// The data of a push notification that was opened, as JSON.
+    QString push;
+    /// The link that the game was opened with.
+    QString link;
+
+    /// Off for a program that opens screens of its own rather than signing in.
+    bool startWithSplash = true;
+    Api::Config::Table config;
+};
+
+/// One run of the game: its scene, wired up and shown.
+class Application {
+public:
+    Application(const LaunchOptions& options, std::unique_ptr<Device::Host> host, Engine::Clock::Drive drive);
+
+    static QString Version();
+
+private:
+    GameShell shell;
+    Engine::Scene scene;
+};
+
+} // namespace Quillory

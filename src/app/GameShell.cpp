@@ -1,0 +1,90 @@
+#include "app/GameShell.h"
+
+#include "platform/device/Log.h"
+#include "ui/BackStackManager.h"
+#include "ui/LoadingPanel.h"
+#include "ui/assets/AssetCache.h"
+#include "ui/dialogs/MessageBoxScreen.h"
+#include "ui/l10n/LocalizationManager.h"
+
+namespace Quillory {
+
+using Screens::MessageBox::MessageBoxScreen;
+using UI::BackStackManager;
+
+void GameShell::ShowSplash()
+{
+    if (startWithSplash) Log::Info("There is no splash screen yet");
+}
+
+void GameShell::ReplaceAllWithSplash()
+{
+    Log::Info("There is no splash screen yet");
+}
+
+void GameShell::ReplaceAllWithHome()
+{
+    Log::Info("There is no home page yet");
+}
+
+bool GameShell::IsSplashOnTop() const
+{
+    return false;
+}
+
+bool GameShell::IsHomeOnTop() const
+{
+    return false;
+}
+
+void GameShell::ShowNetworkError()
+{
+    UI::LoadingPanel::Instance()->ShowErrorNetwork();
+}
+
+void GameShell::HideLoading()
+{
+    UI::LoadingPanel::Instance()->ShowLoading(false, false, false);
+}
+
+void GameShell::AskYesNo(const QString& title, const QString& message, std::function<void(bool)> answered,
+                         bool showNo)
+{
+    const auto report = [answered](int answer) {
+        if (answered) answered(answer == MessageBoxScreen::DIALOG_YES);
+    };
+    MessageBoxScreen::ShowDialogYesNo(title, message, report, showNo);
+}
+
+QString GameShell::Localize(const QString& key) const
+{
+    return Localized(key);
+}
+
+void GameShell::QueueCallbacks(const std::vector<Base::Callback>& callbacks)
+{
+    BackStackManager::Instance()->AddCallbackList(callbacks);
+}
+
+void GameShell::DispatchCallback(const Base::Callback& callback)
+{
+    Log::Info("Callback: " + callback.type);
+    BackStackManager::Instance()->ConsumeOneCallback();
+}
+
+void GameShell::PushDeviceSave()
+{
+    Log::Info("There is no story player yet");
+}
+
+qint64 GameShell::CachedFileSize(const QString& key) const
+{
+    return Helpers::AssetCache::Instance()->GetAssetSize(key);
+}
+
+void GameShell::DeleteCachedFile(const QString& key)
+{
+    Helpers::AssetCache::Instance()->DeleteAsset(key, true);
+}
+
+} // namespace Quillory

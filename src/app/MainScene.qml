@@ -1,0 +1,31 @@
+import QtQuick
+import Quillory.Core
+import Quillory.UI
+
+// The first scene: every screen of the game, all hidden until the stack opens them.
+Rectangle {
+    anchors.fill: parent
+    color: Theme.page
+
+    GameManager {}
+
+    // Pages
+
+    TapBarLayout { id: tabBar }
+
+    // Account
+
+    // Story
+
+    // Store
+
+    // Over everything
+    SelectionPopupLayout {}
+    InputShield {
+        objectName: "UIBlockerForScreenTransitions-Canvas"
+        z: Theme.orderBlocker
+        visible: false
+    }
+    MessageBoxLayout {}
+    LoadingPanelLayout {}
+}

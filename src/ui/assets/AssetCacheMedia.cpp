@@ -1,0 +1,146 @@
+#include "ui/assets/AssetCache.h"
+
+#include "core/net/ErrorReporting.h"
+#include "platform/device/Log.h"
+#include "platform/device/Storage.h"
+#include "ui/assets/PictureSlot.h"
+#include "ui/audio/AudioManager.h"
+
+#include <QFileInfo>
+
+namespace Quillory::Helpers {
+
+using Audio::AudioManager;
+using Engine::Sprite;
+
+QString AssetCache::PathOf(const LocalAsset& entry) const
+{
+    return entry.isAsStreamingAsset ? Device::Storage::PackagedPath("GameAssets/" + entry.fileName)
+                                    : GetLocalPathForFile(entry.fileName);
+}
+
+QImage AssetCache::LoadImage(const QString& key)
+{
+    const std::optional<LocalAsset> entry = GetValue(key);
+    if (!entry || (!entry->isAsStreamingAsset && !IsFileExistOnDisk(entry->fileName))) return {};
+
+    const std::optional<QByteArray> file = Utils::File_ReadAllBytes(PathOf(*entry), bytebuffer);
+    const QImage texture = file ? Engine::DecodeImage(*file) : QImage();
+    if (!texture.isNull()) return texture;
+
+    if (entry->isAsStreamingAsset) {
+        Log::Warning("Cannot read the packaged picture " + entry->fileName);
+        return {};
+    }
+    if (file)
+        ErrorReporting::SendSoftErrorInfo("AssetCache:LoadImage(III)",
+                                          "error loading texture from file, key: " + key);
+    else
+        ErrorReporting::SendSoftErrorInfo("IOException while reading image",
+                                          "Cannot read " + entry->fileName);
+    DeleteAsset(key, true);
+    return {};
+}
+
+Sprite AssetCache::LoadSprite(const QString& key, const Sprite& placeholder)
+{
+    if (const auto item = sprites.find(key); item != sprites.end()) {
+        ++item->refCnt;
+        return item->sprite;
+    }
+    const Sprite sprite(LoadImage(key));
+    if (!sprite) return placeholder ? placeholder : Sprite::Blank();
+    sprites.insert(key, {sprite});
+    return sprite;
+}
+
+Sprite AssetCache::LoadSpriteIntoImage(PictureSlot* img, const QString& key, const Sprite& placeholder,
+                                       bool changeAspectRatio)
+{
+    const Sprite sprite = LoadSprite(key, placeholder);
+    img->SetSprite(sprite);
+    if (changeAspectRatio) img->SetAspectRatio(sprite.AspectRatio());
+    return sprite;
+}
+
+std::optional<QString> AssetCache::GetTextAsset(const QString& key) const
+{
+    const std::optional<LocalAsset> entry = GetValue(key);
+    return entry ? Device::Storage::Read(PathOf(*entry)) : std::nullopt;
+}
+
+qint64 AssetCache::GetAssetSize(const QString& key) const
+{
+    const std::optional<LocalAsset> entry = GetValue(key);
+    return entry ? QFileInfo(PathOf(*entry)).size() : 0;
+}
+
+void AssetCache::DeleteAsset(const QString& key, bool saveDB)
+{
+    if (const std::optional<LocalAsset> entry = GetValue(key))
+        QFile::remove(GetLocalPathForFile(entry->fileName));
+    sprites.remove(key);
+    items.remove(key);
+    if (saveDB) SaveDB();
+}
+
+void AssetCache::RemoveFromMemory(const QString& key, bool force)
+{
+    const auto item = sprites.find(key);
+    if (item != sprites.end() && (--item->refCnt <= 0 || force)) sprites.erase(item);
+}
+
+void AssetCache::RemoveFromMemory(const Sprite& sprite)
+{
+    for (const auto& [key, item] : sprites.asKeyValueRange())
+        if (item.sprite == sprite) return RemoveFromMemory(QString(key), false);
+}
+
+void AssetCache::IncRefCntSprite(const Sprite& sprite)
+{
+    for (SpriteCacheItem& item : sprites)
+        if (item.sprite == sprite) ++item.refCnt;
+}
+
+void AssetCache::TotalDestruction()
+{
+    sprites.clear();
+    for (const QString& key : items.keys()) DeleteAsset(key, false);
+    SaveDB();
+}
+
+void AssetCache::PlayAudio(const QString& key, bool backgroundMusic, bool repeat)
+{
+    const std::optional<LocalAsset> entry = GetValue(key);
+    if (!entry || (backgroundMusic && key.isEmpty())) return;
+    const QString path = GetLocalPathForFile(entry->fileName);
+    backgroundMusic ? PlayBGMusic(path) : PlayAudioCoroutine(path, repeat);
+}
+
+void AssetCache::PlayAudioCoroutine(const QString& path, bool repeat)
+{
+    loadingSound = std::make_unique<QObject>();
+    Device::Host::Instance()->LoadClip(loadingSound.get(), path, [repeat](auto clip, const QString& error) {
+        if (clip)
+            AudioManager::Instance()->PlayExtraSoundClip(*clip, repeat);
+        else
+            Log::Warning("Error: " + error);
+    });
+}
+
+void AssetCache::PlayBGMusic(const QString& path)
+{
+    Device::Host::Instance()->LoadClip(this, path, [](auto clip, const QString&) {
+        if (clip) AudioManager::Instance()->PlayGamePlayMusic(0, clip);
+    });
+}
+
+std::optional<QByteArray> Utils::File_ReadAllBytes(const QString& path, QByteArray& buffer)
+{
+    QFile file(path);
+    if (file.size() > buffer.size()) return Device::Storage::Read(path);
+    const qint64 length = file.open(QIODevice::ReadOnly) ? file.read(buffer.data(), buffer.size()) : -1;
+    return length < 0 ? std::nullopt : std::optional(QByteArray::fromRawData(buffer.constData(), length));
+}
+
+} // namespace Quillory::Helpers

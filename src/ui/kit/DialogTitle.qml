@@ -1,0 +1,8 @@
+import QtQuick
+import Quillory.UI
+
+Heading {
+    width: parent.width
+    color: Theme.ink
+    horizontalAlignment: Text.AlignHCenter
+}

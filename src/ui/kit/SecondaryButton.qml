@@ -1,0 +1,7 @@
+import QtQuick
+import Quillory.UI
+
+PillButton {
+    outline: Theme.accent
+    textColor: Theme.accent
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Quillory.UI
+
+PillButton {
+    textColor: Theme.accent
+}

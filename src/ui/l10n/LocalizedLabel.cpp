@@ -1,0 +1,38 @@
+#include "ui/l10n/LocalizedLabel.h"
+
+#include "platform/device/Log.h"
+#include "ui/l10n/LocalizationManager.h"
+#include "ui/util/SceneUtils.h"
+
+namespace Quillory::Localization {
+
+void LocalizedLabel::OnCreated()
+{
+    if (text.startsWith("!!")) stringParseText = text.mid(2);
+    LocalizationManager::Instance()->OnLocalizationInitialized.Add(this, [this] { Refresh(); });
+    // Queued: a layout that takes its key away switches the label off in the same breath.
+    connect(this, &LocalizedLabel::keyChanged, this, &LocalizedLabel::Refresh, Qt::QueuedConnection);
+}
+
+// A hidden label waits until it is activated, so a new dictionary costs only what is on screen.
+void LocalizedLabel::Refresh()
+{
+    if (IsActiveInHierarchy() && LocalizationManager::Instance()->IsDictionaryLoaded()) SetTextFromKey();
+}
+
+void LocalizedLabel::SetTextFromKey()
+{
+    if (stringParseText) {
+        QStringList pieces = stringParseText->split("$$");
+        for (qsizetype key = 1; key < pieces.size(); key += 2) pieces[key] = Localized(pieces[key]);
+        text = pieces.join("");
+    } else if (localizedKey.isEmpty()) {
+        return Log::Warning("Localization key for gameobject: " + objectName() + " is missing (" +
+                            Utils::GetGameObjectPath(this) + ")");
+    } else {
+        text = shouldCapitalize ? Localized(localizedKey).toUpper() : Localized(localizedKey);
+    }
+    emit textChanged();
+}
+
+} // namespace Quillory::Localization
