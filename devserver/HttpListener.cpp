@@ -102,8 +102,9 @@ bool HttpListener::Pause(std::chrono::milliseconds duration)
     return !stopRequested.wait_for(lock, duration, [this] { return stopping; });
 }
 
-void HttpListener::DropCurrentConnection()
+void HttpListener::DropCurrentConnection(std::string_view lastBytes)
 {
+    ::send(currentConnection, lastBytes.data(), lastBytes.size(), MSG_NOSIGNAL);
     ::shutdown(currentConnection, SHUT_RDWR);
 }
 

@@ -26,8 +26,8 @@ public:
 
     /// For handlers: waits, and gives false when the server began to stop meanwhile.
     bool Pause(std::chrono::milliseconds duration);
-    /// For handlers: the request being handled gets no reply.
-    static void DropCurrentConnection();
+    /// For handlers: the connection is cut, after nothing but `lastBytes` as they are.
+    static void DropCurrentConnection(std::string_view lastBytes = {});
 
 private:
     bool process_and_close_socket(socket_t socket) override;

@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/net/ClientServerManager.h"
 #include "tests/support/GameTest.h"
+#include "ui/BackStackManager.h"
 #include "ui/LoadingPanel.h"
 
 namespace Quillory::Testing {
@@ -91,7 +92,7 @@ TEST_F(RestClient, SendsABodyWithEveryMethodButAnExactGet)
         const RecordedRequest sent = server.Requests("call").at(0);
         EXPECT_EQ(sent.method, method.toUpper());
         EXPECT_EQ(sent.headers["content-type"], method == "GET" ? "" : "application/json; charset=UTF-8");
-        EXPECT_EQ(sent.headers["content-length"], method == "GET" ? "" : "7");
+        EXPECT_EQ(sent.headers["content-length"], method == "GET" ? "0" : "7");
     }
     EXPECT_THROW(Send(""), Engine::InvalidOperation);
     EXPECT_THROW(Send("HEAD"), Engine::NotImplemented);
@@ -111,6 +112,80 @@ TEST_F(RestClient, NeverRepeatsADroppedRequestBeforeItsRetryIsDue)
         EXPECT_EQ(server.Count("call"), 2);
         call.WithdrawRetries();
     }
+}
+
+TEST_F(RestClient, RetriesAContinuationOnlyForFailuresThatAnotherReplyMayCure)
+{
+    const struct {
+        std::exception_ptr failure;
+        int calls;
+    } cases[] = {{std::make_exception_ptr(std::invalid_argument("bad")), 6},
+                 {std::make_exception_ptr(Engine::InvalidOperation("bad")), 1}};
+    for (const auto& [failure, expectedCalls] : cases) {
+        server.ForgetRequests();
+        int calls = 0;
+        ClientServerManager::SendServerCall<QString>(&caller, {.Uri = server.Url("call"), .Method = "GET"},
+                                                     [&](const QString&, int) {
+                                                         ++calls;
+                                                         std::rethrow_exception(failure);
+                                                     });
+        ASSERT_TRUE(WaitUntil([&] { return server.Count(REPORTS) == 1; }));
+        EXPECT_EQ(calls, expectedCalls);
+        EXPECT_TRUE(server.Requests(REPORTS)[0].body.contains("Scripting error: bad"));
+    }
+}
+
+TEST_F(RestClient, A401LogsThePlayerOut)
+{
+    int logouts = 0;
+    ActionEvents::OnLogoutPlayer.Add(&caller, [&] { ++logouts; });
+    server.On("call", {.status = 401});
+    Send();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(logouts, 1);
+}
+
+TEST_F(RestClient, AWithdrawnRequestIsNotRetriedButStillDeliversAReplyOnItsWay)
+{
+    server.Once("call", {.status = 503});
+    const ServerCall waiting = Send();
+    Advance(1);
+    waiting.WithdrawRetries();
+    Advance(30);
+    EXPECT_THAT(outcomes, ElementsAre(CallOutcome::Withdrawn));
+    EXPECT_EQ(server.Count("call"), 1);
+
+    for (const int status : {200, 503}) {
+        server.Once("call", {.status = status, .fault = Fault::Hold});
+        const ServerCall underWay = Send();
+        Advance(1);
+        underWay.WithdrawRetries();
+        server.Release();
+        ASSERT_TRUE(WaitForEnd());
+        EXPECT_THAT(outcomes, ElementsAre(status == 200 ? CallOutcome::Delivered : CallOutcome::Withdrawn));
+        EXPECT_FALSE(UI::LoadingPanel::Instance()->IsErrorNetworkShown());
+    }
+}
+
+TEST_F(RestClient, QueuesTheCallbacksOfAReplyEvenWhenItsCallerHasGone)
+{
+    UI::BackStackManager* stack = UI::BackStackManager::Instance();
+    stack->SetAsCallbackPopupOpened();
+    server.Once("call", {.status = 400, .body = R"({"callbacks":[{"type":"a"},{"type":"b"}]})"});
+    {
+        const QObject shortLived;
+        ClientServerManager::SendServerCall<QString>(&shortLived,
+                                                     {.Uri = server.Url("call"), .Method = "GET"},
+                                                     [](const QString&, int) { ADD_FAILURE(); });
+    }
+    Settle();
+    EXPECT_EQ(stack->WaitingCallbacks(), 2u);
+
+    server.Once("call", Reply::Ok(R"({"callbacks":[{"type":"a"},5]})"));
+    Send<Base::BaseRootObject>();
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_THAT(statuses, ElementsAre(200));
+    EXPECT_EQ(stack->WaitingCallbacks(), 2u);
 }
 
 } // namespace

@@ -1,43 +1,17 @@
 #include "tests/support/LoopbackServer.h"
 
+#include "devserver/HttpListener.h"
+
 #include <QBuffer>
 #include <QImage>
-#include <httplib.h>
 
 #include <condition_variable>
 #include <deque>
 #include <list>
 #include <mutex>
-#include <thread>
 
 namespace Quillory::Testing {
 namespace {
-
-/// A held reply must not keep any other connection waiting.
-class ThreadPerConnection : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override { threads.emplace_back(std::move(serve)); }
-    void shutdown() override { threads.clear(); }
-
-private:
-    std::vector<std::jthread> threads;
-};
-
-/// Writes `bytes` as they are and hangs up. The library does not tell a handler its socket, so that is
-/// found by the port of its peer.
-void SendRawAndClose(int peerPort, const QByteArray& bytes)
-{
-    constexpr int MAX_DESCRIPTOR = 4096;
-    for (int socket = 0; socket < MAX_DESCRIPTOR; ++socket) {
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
-        if (peer.sin_family != AF_INET || ntohs(peer.sin_port) != peerPort) continue;
-        send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-        shutdown(socket, SHUT_RDWR);
-        return;
-    }
-}
 
 QByteArray RawReply(const Reply& reply)
 {
@@ -55,26 +29,17 @@ QString PathOf(const RecordedRequest& request)
 
 } // namespace
 
-struct LoopbackServer::State : httplib::Server {
-    int port = 0;
-    std::jthread listener;
+struct LoopbackServer::State {
+    DevServer::HttpListener listener{0};
 
     std::mutex mutex;
     std::condition_variable released;
     QMap<QString, Reply> standing;
     QMap<QString, std::deque<Reply>> single;
+    std::function<Reply(const RecordedRequest&)> otherwise;
     std::vector<RecordedRequest> requests;
     std::list<const QString*> held;
     bool isStopping = false;
-
-    void Listen()
-    {
-        constexpr int BACKLOG = 512;
-        port = bind_to_any_port("127.0.0.1");
-        ::listen(svr_sock_, BACKLOG);
-        listener = std::jthread([this] { listen_after_bind(); });
-        while (!is_running()) std::this_thread::yield();
-    }
 
     Reply TakeReply(const httplib::Request& request)
     {
@@ -92,6 +57,10 @@ struct LoopbackServer::State : httplib::Server {
         if (auto& queue = single[path]; !queue.empty()) {
             reply = queue.front();
             queue.pop_front();
+        } else if (const auto answer = otherwise; answer && !standing.contains(path)) {
+            lock.unlock();
+            reply = answer(record);
+            lock.lock();
         }
         if (reply.fault == Fault::Hold) {
             held.push_back(&path);
@@ -104,7 +73,7 @@ struct LoopbackServer::State : httplib::Server {
     {
         const Reply reply = TakeReply(request);
         if (reply.fault != Fault::None && reply.fault != Fault::Hold)
-            return SendRawAndClose(request.remote_port, RawReply(reply));
+            return listener.DropCurrentConnection(RawReply(reply).toStdString());
         response.status = reply.status;
         for (const auto& [name, value] : reply.headers.asKeyValueRange())
             response.set_header(name.toStdString(), value.toStdString());
@@ -126,12 +95,7 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>())
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         state->Answer(request, response);
     };
-    state->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
-    state->new_task_queue = [] { return new ThreadPerConnection; };
-    state->set_tcp_nodelay(true);
-    // A connection for each request: none is left idle for stop() to wait on.
-    state->set_keep_alive_max_count(1);
-    state->Listen();
+    state->listener.Start(answer, [](httplib::Response&) {});
 }
 
 LoopbackServer::~LoopbackServer()
@@ -141,13 +105,12 @@ LoopbackServer::~LoopbackServer()
         state->isStopping = true;
     }
     state->released.notify_all();
-    state->stop();
-    state->listener.join();
+    state->listener.Stop();
 }
 
 QString LoopbackServer::Url(const QString& path) const
 {
-    return QString("http://127.0.0.1:%1/").arg(state->port) + path;
+    return QString("http://127.0.0.1:%1/").arg(state->listener.Port()) + path;
 }
 
 void LoopbackServer::On(const QString& path, Reply reply)
@@ -162,6 +125,12 @@ void LoopbackServer::Once(const QString& path, Reply reply)
     state->single[path].push_back(std::move(reply));
 }
 
+void LoopbackServer::Otherwise(std::function<Reply(const RecordedRequest&)> answer)
+{
+    const std::lock_guard lock(state->mutex);
+    state->otherwise = std::move(answer);
+}
+
 QString LoopbackServer::ServePicture(const QString& path, QSize size, QColor color)
 {
     On(path, Reply::Picture(size, color));
@@ -172,6 +141,13 @@ void LoopbackServer::Release(const QString& path)
 {
     const std::lock_guard lock(state->mutex);
     state->held.remove_if([&](const QString* waiting) { return path.isEmpty() || *waiting == path; });
+    state->released.notify_all();
+}
+
+void LoopbackServer::ReleaseNewest()
+{
+    const std::lock_guard lock(state->mutex);
+    if (!state->held.empty()) state->held.pop_back();
     state->released.notify_all();
 }
 

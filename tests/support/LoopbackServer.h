@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 
 namespace Quillory::Testing {
@@ -53,11 +54,15 @@ public:
     void On(const QString& path, Reply reply);
     /// Answers one request this way. Such replies are used first, in the order they were given.
     void Once(const QString& path, Reply reply);
+    /// Answers every path that was given no reply. It is called on the server's threads.
+    void Otherwise(std::function<Reply(const RecordedRequest&)> answer);
     /// Serves a picture and gives its address.
     QString ServePicture(const QString& path, QSize size = {16, 16}, QColor color = Qt::red);
 
     /// Lets the held replies for `path`, or all of them, go out.
     void Release(const QString& path = {});
+    /// Lets the reply go that has been held for the shortest time, so that it overtakes the others.
+    void ReleaseNewest();
     int HeldCount() const;
 
     /// The requests for `path`, or all of them, oldest first.

@@ -27,13 +27,16 @@ Pressable {
             GradientStop { position: 1; color: button.endColor }
         }
     }
-    contentItem: Label {
+
+    Label {
         id: caption
+        x: button.leftPadding
+        width: button.availableWidth
+        anchors.verticalCenter: parent.verticalCenter
         text: button.text
         color: button.textColor
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         elide: Text.ElideNone
         Accessible.ignored: true
 
