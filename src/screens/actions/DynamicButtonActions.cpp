@@ -1,0 +1,95 @@
+#include "screens/actions/DynamicButtonActions.h"
+
+#include "core/DeviceUtils.h"
+#include "core/GameManager.h"
+#include "core/TextUtils.h"
+#include "core/net/ClientServerManager.h"
+#include "core/net/RestApi.h"
+#include "platform/device/Device.h"
+#include "platform/device/Log.h"
+#include "ui/BackStackManager.h"
+
+namespace Quillory::UI {
+namespace {
+
+void CallApi(const Base::Action& action)
+{
+    const CSRequestHelper request{
+        .Uri = RestApi::API_BASE_URL() + action.url,
+        .Method = Utils::IsBlank(action.method) ? "GET" : action.method,
+        .Headers = GameManager::GetGameData().IsAuthTokenOK() ? BearerHeaders() : std::nullopt,
+    };
+    ClientServerManager::SendServerCall<QString>(GameManager::Instance(), request,
+                                                 [](const QString& reply, int) { Log::Info(reply); });
+}
+
+void OpenScreen(const Base::Action& action)
+{
+    if (action.target == "back")
+        BackStackManager::Instance()->PopScene();
+    else if (action.target == "gamesheet")
+        Log::Info("There is no story sheet yet");
+    else if (action.target == "category")
+        Log::Info("@@@ open categoies screen... " + QString::number(action.id));
+}
+
+} // namespace
+
+void LaunchStory(const AppData::ScreenWidgetItem&)
+{
+    Log::Info("There is no chapter title screen yet");
+}
+
+void DynamicButtonActions::RunActions(std::vector<Base::Action> actions)
+{
+    DynamicButtonActions().ProcessActions(std::move(actions));
+}
+
+void DynamicButtonActions::ProcessActions(std::vector<Base::Action> actions) const
+{
+    const DynamicButtonActions interpreter = *this;
+    for (const Base::Action& action : actions) {
+        try {
+            interpreter.ProcessAction(action);
+        } catch (const std::exception& failure) {
+            Log::Warning("The action " + action.name + " could not run: " + failure.what());
+        }
+    }
+}
+
+void DynamicButtonActions::ProcessAction(const Base::Action& action) const
+{
+    if (action.name == "launchStory") {
+        const auto& homepage = GameManager::GetGameData().Document().screens.homepage;
+        if (const auto* story = homepage.GetWidgetByID(action.id)) LaunchStory(*story);
+    } else if (action.name == "close") {
+        if (action.target == "self") BackStackManager::Instance()->PopModal();
+    } else if (action.name == "external") {
+        Device::OpenAddress(action.url);
+    } else if (action.name == "api") {
+        CallApi(action);
+    } else if (action.name == "openScreen") {
+        OpenScreen(action);
+    } else if (action.name == "showRewardedVideo") {
+        ShowRewardedVideo(action);
+    } else if (action.name == "rate") {
+        Device::OpenAddress(Utils::GetStoreLink());
+    } else {
+        BackStackManager::Instance()->PopModal();
+    }
+}
+
+void DynamicButtonActions::ShowRewardedVideo(const Base::Action&) const
+{
+    Log::Info("There are no rewarded videos yet");
+}
+
+void DynamicButtonActions::RunFollowUps() const
+{
+    std::vector<Base::Action> actions;
+    for (const Base::OnCompletedAction& followUp : *onCompletedActions)
+        actions.push_back(followUp.GetAction());
+    ProcessActions(std::move(actions));
+}
+
+} // namespace Quillory::UI

@@ -1,0 +1,7 @@
+import QtQuick
+import Quillory.UI
+import Quillory.Screens
+
+DynamicButtonLayout {
+    btnImage: Theme.accent
+}

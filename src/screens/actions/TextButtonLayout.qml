@@ -1,0 +1,8 @@
+import QtQuick
+import Quillory.UI
+import Quillory.Screens
+
+DynamicButtonLayout {
+    btnImage: "transparent"
+    padding: Theme.gapSmall
+}
