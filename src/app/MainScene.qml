@@ -1,5 +1,6 @@
 import QtQuick
 import Quillory.Core
+import Quillory.Screens
 import Quillory.UI
 
 // The first scene: every screen of the game, all hidden until the stack opens them.
@@ -14,6 +15,9 @@ Rectangle {
     TapBarLayout { id: tabBar }
 
     // Account
+    SettingLayout { anchors.fill: parent }
+    LoginLayout { anchors.fill: parent }
+    SupportLayout { anchors.fill: parent }
 
     // Story
 

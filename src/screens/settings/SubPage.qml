@@ -1,0 +1,27 @@
+import QtQuick
+import Quillory.Platform
+import Quillory.UI
+
+// A page under a title and a back button. Its children form a column that scrolls.
+SafeArea {
+    id: page
+
+    property alias titleKey: header.titleKey
+    default property alias content: column.content
+
+    signal back
+
+    PageHeader {
+        id: header
+        hasBackButton: true
+        onBack: page.back()
+    }
+    ScrollColumn {
+        id: column
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        sidePadding: Theme.margin
+        topPadding: Theme.gapSmall
+        bottomPadding: 2 * Theme.margin
+    }
+}
