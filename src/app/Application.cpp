@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "platform/device/Storage.h"
+#include "platform/services/DesktopServices.h"
 #include "ui/BackStackManager.h"
 #include "ui/l10n/LocalizationManager.h"
 
@@ -19,6 +20,16 @@ Api::Config::Table ConfigOverrides(const LaunchOptions& options)
     return overrides;
 }
 
+void InstallServices(const LaunchOptions& options)
+{
+    Services::Suite& suite = *Services::Suite::Instance();
+    Services::InstallDesktopServices(suite, {.push = options.push,
+                                             .link = options.link,
+                                             .busAddress = options.notificationBus,
+                                             .logsEvents = options.localServices});
+    if (options.replaceServices) options.replaceServices(suite);
+}
+
 } // namespace
 
 Application::Application(const LaunchOptions& options, std::unique_ptr<Device::Host> host,
@@ -28,6 +39,7 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<Device::H
     QCoreApplication::setApplicationVersion(Version());
     Device::Storage::SetSealed(false);
     Api::Config::SetLaunchOverrides(ConfigOverrides(options));
+    InstallServices(options);
 
     scene.Load(scene.Template("Quillory/App/MainScene.qml"));
     // From here on the back key is heard.

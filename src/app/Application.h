@@ -4,6 +4,10 @@
 #include "core/Config.h"
 #include "platform/engine/Scene.h"
 
+namespace Services {
+class Suite;
+}
+
 namespace Quillory {
 
 struct LaunchOptions {
@@ -15,10 +19,14 @@ struct LaunchOptions {
     QString push;
     /// The link that the game was opened with.
     QString link;
+    /// The D-Bus that has the desktop's notification service. Without one, notifications go to the log.
+    QString notificationBus;
 
     /// Off for a program that opens screens of its own rather than signing in.
     bool startWithSplash = true;
     Api::Config::Table config;
+    /// Puts other outside services in place of the desktop's, before anything uses them.
+    std::function<void(Services::Suite&)> replaceServices;
 };
 
 /// One run of the game: its scene, wired up and shown.

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/device/DesktopHost.h"
+#include "platform/services/DesktopNotifications.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -30,7 +31,8 @@ Quillory::LaunchOptions ReadCommandLine(int argc, char** argv)
     return {.apiUrl = parser.value(apiUrl),
             .localServices = parser.isSet(localServices),
             .push = parser.value(push),
-            .link = parser.positionalArguments().value(0)};
+            .link = parser.positionalArguments().value(0),
+            .notificationBus = Services::DesktopNotifications::SessionBusAddress()};
 }
 
 } // namespace

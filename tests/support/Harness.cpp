@@ -83,6 +83,10 @@ void Harness::UseHeadlessPlatform()
 
 Harness::Harness() : options{.apiUrl = server.Url(), .startWithSplash = false}
 {
+    options.replaceServices = [this](Services::Suite& suite) {
+        if (!options.localServices && options.push.isEmpty() && options.link.isEmpty())
+            services.Install(suite);
+    };
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("XDG_STATE_HOME", home.filePath("state").toUtf8());

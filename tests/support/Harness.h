@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <QQuickItem>
@@ -22,6 +23,9 @@ public:
     ~Harness();
 
     FakePhone phone;
+    /// The outside services. A launch with `localServices`, a `push` or a `link`, or without
+    /// `replaceServices`, gets the desktop's own instead.
+    FakeServices services;
     LoopbackServer server;
     /// Read by Launch(). At first: the loopback server as the API, and no splash screen.
     LaunchOptions options;
