@@ -16,6 +16,8 @@ function(quillory_layer folder module)
 
     qt_add_library(${target} STATIC)
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # By itself moc runs again only for the files that it knew the last time, and would miss a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 
     get_property(lower_modules GLOBAL PROPERTY QUILLORY_MODULES)
     get_property(lower_targets GLOBAL PROPERTY QUILLORY_TARGETS)
