@@ -2,6 +2,7 @@ import QtQuick
 import Quillory.Core
 import Quillory.Screens
 import Quillory.UI
+import Quillory.Store
 
 // The first scene: every screen of the game, all hidden until the stack opens them.
 Rectangle {
@@ -22,6 +23,12 @@ Rectangle {
     // Story
 
     // Store
+    StoreScreenLayout {}
+    StoreModalLayout {}
+    DiamondsAnimation {
+        anchors.fill: parent
+        z: Theme.orderEffects
+    }
 
     // Over everything
     SelectionPopupLayout {}

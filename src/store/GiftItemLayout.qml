@@ -1,0 +1,14 @@
+import QtQuick
+import Quillory.Store
+
+GiftItemView {
+    id: tile
+    implicitWidth: face.implicitWidth
+    implicitHeight: face.implicitHeight
+
+    TimedRewardFace {
+        id: face
+        view: tile
+        iconName: "card_giftcard"
+    }
+}
