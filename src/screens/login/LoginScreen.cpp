@@ -4,6 +4,7 @@
 #include "core/DeviceUtils.h"
 #include "core/GameManager.h"
 #include "core/net/RestApi.h"
+#include "integrations/social/FBManager.h"
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/device/Storage.h"
@@ -75,6 +76,32 @@ void LoginScreen::OnBackClickeEvent()
 void LoginScreen::LinkWithFBClickEvent()
 {
     PlayClickSound();
+    if (linkCall.IsPending()) return;
+    FBManager* facebook = FBManager::Instance();
+    facebook->OnFacebookProfileError.Set(this,
+                                         std::bind_front(&LoginScreen::HandleOnFacebookProfileError, this));
+    facebook->OnFacebookProfileLoaded.Set(this,
+                                          std::bind_front(&LoginScreen::HandleOnFacebookProfileLoaded, this));
+    Engine::Guarded([facebook] { facebook->LoginWithReadPerm(true); });
+}
+
+void LoginScreen::HandleOnFacebookProfileLoaded(const QString&, const QString& fbId, const QString& fbEmail,
+                                                const QString& fbUsername)
+{
+    StopListeningToFacebook();
+    LinkWithFB(fbId, fbUsername, fbEmail, Utils::GetLocaleID());
+}
+
+void LoginScreen::HandleOnFacebookProfileError(int errorCode, const QString& errorMessage)
+{
+    StopListeningToFacebook();
+    Log::Info("FB ERROR CODE = " + QString::number(errorCode) + " with message = " + errorMessage);
+}
+
+void LoginScreen::StopListeningToFacebook()
+{
+    FBManager::Instance()->OnFacebookProfileError.Remove(this);
+    FBManager::Instance()->OnFacebookProfileLoaded.Remove(this);
 }
 
 void LoginScreen::OnLinkWithEmailClickEvent()
