@@ -45,12 +45,16 @@ void BackStackManager::PushScene(Screen* newScene, bool hidePrevious, const QStr
     const Busy busy(this);
     BeginTransition(fromScreen, newScene);
     SortTwoScreens(fromScreen, newScene);
+    const bool wasCovered = ContainsScene(newScene);
     menuStack.append(newScene);
     newScene->OnScreenInit(customInitParams);
-    if (fromScreen && hidePrevious) {
+    // The new screen may have given up and left while it was being opened.
+    if (fromScreen && hidePrevious && PeekScene() != fromScreen) {
         fromScreen->OnScreenPause();
         ForEachModal(fromScreen, &Screen::OnScreenPause);
     }
+    // A screen that is also further down the stack may have modals that were paused with it.
+    if (wasCovered) ForEachModal(newScene, &Screen::ResumeWithAnimation);
 }
 
 void BackStackManager::PopScene()

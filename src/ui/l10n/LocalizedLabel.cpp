@@ -9,12 +9,14 @@ namespace Quillory::Localization {
 void LocalizedLabel::OnCreated()
 {
     if (text.startsWith("!!")) stringParseText = text.mid(2);
-    LocalizationManager::Instance()->OnLocalizationInitialized.Add(this, [this] { Refresh(); });
+    // Also while it is out of sight: the network banner appears just when there may be no dictionary.
+    LocalizationManager::Instance()->OnLocalizationInitialized.Add(this, [this] {
+        if (IsActive()) SetTextFromKey();
+    });
     // Queued: a layout that takes its key away switches the label off in the same breath.
     connect(this, &LocalizedLabel::keyChanged, this, &LocalizedLabel::Refresh, Qt::QueuedConnection);
 }
 
-// A hidden label waits until it is activated, so a new dictionary costs only what is on screen.
 void LocalizedLabel::Refresh()
 {
     if (IsActiveInHierarchy() && LocalizationManager::Instance()->IsDictionaryLoaded()) SetTextFromKey();
