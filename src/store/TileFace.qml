@@ -21,13 +21,14 @@ Rectangle {
 
     width: tile.width
     implicitWidth: grid ? grid.tileWidth : 320
-    implicitHeight: wide ? Math.max(pictureSize, column.height) + 2 * inset : column.y + column.height + Theme.gap
+    implicitHeight: wide ? Math.max(pictureSize, column.height) + 2 * inset
+                         : Theme.radius + pictureSize + column.height + Theme.gap
     radius: Theme.radius
     border.width: 2
     border.color: Theme.hairline
     gradient: Gradient {
-        GradientStop { position: 0; color: face.dimmed ? "#4A4352" : face.tile.hard ? "#46308A" : "#6B2C66" }
-        GradientStop { position: 1; color: face.dimmed ? "#322C39" : Theme.surface }
+        GradientStop { position: 0; color: face.dimmed ? "#8A8394" : face.tile.hard ? "#46308A" : "#6B2C66" }
+        GradientStop { position: 1; color: face.dimmed ? "#4A4352" : Theme.surface }
     }
 
     data: [
@@ -63,7 +64,6 @@ Rectangle {
                 Label {
                     id: amount
                     text: face.tile.rewardAmount
-                    color: face.dimmed ? Theme.textMuted : Theme.text
                     font.pixelSize: face.narrow ? Theme.textLarge : face.wide ? Theme.textTitle : Theme.textHeading
                     font.weight: Font.ExtraBold
                 }
