@@ -57,13 +57,18 @@ void Collect(QQuickItem* item, const QString& nameOrText, QList<QQuickItem*>& fo
     for (QQuickItem* child : children) Collect(child, nameOrText, found);
 }
 
+/// Not that of boundingRect(), which for an empty input field is a sliver at its left edge.
+QPointF MiddleOf(const QQuickItem* item)
+{
+    return {item->width() / 2, item->height() / 2};
+}
+
 /// Centres the item, as far as they allow, in each scrolling view around it.
 void ScrollIntoView(QQuickItem* item)
 {
     for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable")) continue;
-        const QPointF offset =
-            item->mapToItem(view, item->boundingRect().center()) - view->boundingRect().center();
+        const QPointF offset = item->mapToItem(view, MiddleOf(item)) - view->boundingRect().center();
         const auto scroll = [view](const char* position, double by, const char* content, double shown) {
             const double end = std::max(0.0, view->property(content).toDouble() - shown);
             view->setProperty(position, std::clamp(view->property(position).toDouble() + by, 0.0, end));
@@ -178,8 +183,7 @@ void Harness::Click(QQuickItem* item)
     if (!item) throw Engine::Failure("There is no item to click");
     Render();
     ScrollIntoView(item);
-    QTest::mouseClick(Window(), Qt::LeftButton, {},
-                      item->mapToScene(item->boundingRect().center()).toPoint());
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, item->mapToScene(MiddleOf(item)).toPoint());
 }
 
 void Harness::Click(const QString& nameOrText)
