@@ -84,6 +84,16 @@ TEST_F(SupportForm, TheHintFollowsTheCategoryWhichOutlastsAVisit)
     EXPECT_EQ(Find("Billing")->property("color"), QColor("#000000"));
 }
 
+TEST_F(SupportForm, ALongMessageKeepsItsCursorOnScreen)
+{
+    Fill("inputFieldMessage", QString("Once upon a time. ").repeated(100));
+    Render();
+    const QQuickItem* field = Find("inputFieldMessage");
+    const QRectF cursor = field->mapRectToScene(field->property("cursorRectangle").toRectF());
+    EXPECT_GT(field->height(), Engine::Scene::Instance()->Root()->height());
+    EXPECT_TRUE(QRectF(QPointF(), Engine::Scene::Instance()->ScreenSize()).contains(cursor));
+}
+
 TEST_F(SupportForm, AFailureIsToldAndGivesTheMessageBack)
 {
     const struct {

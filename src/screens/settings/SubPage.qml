@@ -11,6 +11,13 @@ SafeArea {
 
     signal back
 
+    // Scrolls just far enough to show that area of the item.
+    function reveal(item: Item, area: rect) {
+        const top = item.mapToItem(column.contentItem, 0, area.y).y
+        const lowest = top + area.height + Theme.margin - column.height
+        column.contentY = Math.max(0, lowest, Math.min(column.contentY, top - Theme.margin))
+    }
+
     PageHeader {
         id: header
         hasBackButton: true

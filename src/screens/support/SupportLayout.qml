@@ -14,6 +14,7 @@ SupportCanvas {
 
     PageBackground {
         SubPage {
+            id: page
             titleKey: "SUPPORT"
             onBack: support.OnCloseClicked()
 
@@ -78,6 +79,7 @@ SupportCanvas {
                 width: parent.width
                 placeholder: support.inputFieldPlaceholder
                 placeholderColor: support.placeholderColor
+                onCursorRectangleChanged: if (activeFocus) page.reveal(message, cursorRectangle)
                 onTextChanged: support.ActivateSendButton()
             }
             PrimaryButton {
