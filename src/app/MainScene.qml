@@ -39,4 +39,6 @@ Rectangle {
     }
     MessageBoxLayout {}
     LoadingPanelLayout {}
+    LoaderLabel {}
+    InfoPanel {}
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Owned.h"
 #include "ui/dialogs/MessageBoxScreen.h"
 #include "ui/l10n/LocalizationManager.h"
+#include "ui/util/HiddenPanels.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -142,6 +143,7 @@ bool AssetCache::Store(const Download& download, const QByteArray& content)
         ReportWriteFailure(QString("LoadResourceRemote: id=%1, key=%2, url=%3")
                                .arg(QString::number(download.batch->id), download.key, asset.srcUrl),
                            failure);
+        if (InfoPanel* panel = InfoPanel::Instance()) panel->ShowException(failure, asset.srcUrl);
         return false;
     }
     const QDateTime now = Engine::Clock::Date();
