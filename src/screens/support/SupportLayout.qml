@@ -34,6 +34,8 @@ SupportCanvas {
                 dark: true
                 placeholderKey: "SUPPORT_NAME"
                 onTextChanged: support.ActivateSendButton()
+
+                ScrollInputFieldFixer {}
             }
             TextField {
                 id: email
@@ -43,6 +45,8 @@ SupportCanvas {
                 placeholderKey: "SUPPORT_EMAIL"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 onTextChanged: support.ActivateSendButton()
+
+                ScrollInputFieldFixer {}
             }
 
             SectionCaption { textKey: "SUPPORT_YOUR_MESSAGE" }
@@ -81,6 +85,8 @@ SupportCanvas {
                 placeholderColor: support.placeholderColor
                 onCursorRectangleChanged: if (activeFocus) page.reveal(message, cursorRectangle)
                 onTextChanged: support.ActivateSendButton()
+
+                ScrollInputFieldFixer {}
             }
             PrimaryButton {
                 width: parent.width
