@@ -1,5 +1,6 @@
 #include "app/GameShell.h"
 
+#include "app/CallbackDispatcher.h"
 #include "platform/device/Log.h"
 #include "ui/BackStackManager.h"
 #include "ui/LoadingPanel.h"
@@ -68,8 +69,7 @@ void GameShell::QueueCallbacks(const std::vector<Base::Callback>& callbacks)
 
 void GameShell::DispatchCallback(const Base::Callback& callback)
 {
-    Log::Info("Callback: " + callback.type);
-    BackStackManager::Instance()->ConsumeOneCallback();
+    CallbackDispatcher::Dispatch(callback);
 }
 
 void GameShell::PushDeviceSave()

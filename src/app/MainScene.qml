@@ -9,7 +9,13 @@ Rectangle {
     anchors.fill: parent
     color: Theme.page
 
-    GameManager {}
+    GameManager {
+        customParticleAnim: particles
+        callbackPopup: Component { CallbacksPopupLayout {} }
+        callbackPanelMessage: Component { CallbackPanelMessageLayout {} }
+        storeCallbackPopup: Component { StoreCallbackLayout {} }
+        phoneCallbackScreen: Component { PhoneCallbackLayout {} }
+    }
 
     // Pages
 
@@ -32,6 +38,11 @@ Rectangle {
 
     // Over everything
     SelectionPopupLayout {}
+    ParticleAnimation {
+        id: particles
+        anchors.fill: parent
+        z: Theme.orderEffects
+    }
     InputShield {
         objectName: "UIBlockerForScreenTransitions-Canvas"
         z: Theme.orderBlocker

@@ -5,6 +5,8 @@
 #include "core/TextUtils.h"
 #include "core/net/ClientServerManager.h"
 #include "core/net/RestApi.h"
+#include "integrations/ads/MediationManager.h"
+#include "integrations/ads/RewardedVideo.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "ui/BackStackManager.h"
@@ -79,9 +81,11 @@ void DynamicButtonActions::ProcessAction(const Base::Action& action) const
     }
 }
 
-void DynamicButtonActions::ShowRewardedVideo(const Base::Action&) const
+void DynamicButtonActions::ShowRewardedVideo(const Base::Action& action) const
 {
-    Log::Info("There are no rewarded videos yet");
+    if (!MediationManager::Instance()->IsRewardedVideoAvailable()) return;
+    if (action.onCompleted) *onCompletedActions = *action.onCompleted;
+    WatchRewardedVideo(GameManager::Instance(), [interpreter = *this] { interpreter.RunFollowUps(); });
 }
 
 void DynamicButtonActions::RunFollowUps() const
