@@ -14,20 +14,15 @@ Item {
     height: width
     visible: slot.active
 
-    Repeater {
-        model: [{size: 1.4, alpha: 0.12}, {size: 1.22, alpha: 0.22}, {size: 1.05, alpha: 1}]
-
-        Rectangle {
-            required property var modelData
-
-            anchors.centerIn: parent
-            width: portrait.size * modelData.size
-            height: width
-            radius: width / 2
-            color: portrait.ringColor
-            opacity: modelData.alpha
-        }
+    component Ring: Rectangle {
+        anchors.centerIn: parent
+        height: width
+        radius: width / 2
     }
+
+    Ring { width: portrait.width; color: portrait.ringColor; opacity: 0.12 }
+    Ring { width: portrait.size * 1.22; color: portrait.ringColor; opacity: 0.22 }
+    Ring { width: portrait.size * 1.05; color: portrait.ringColor }
     Picture {
         id: picture
         anchors.centerIn: parent
