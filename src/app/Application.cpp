@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "integrations/standins/StandInServices.h"
 #include "platform/device/Storage.h"
 #include "platform/services/DesktopServices.h"
 #include "ui/BackStackManager.h"
@@ -27,6 +28,7 @@ void InstallServices(const LaunchOptions& options)
                                              .link = options.link,
                                              .busAddress = options.notificationBus,
                                              .logsEvents = options.localServices});
+    if (options.localServices) ThirdParty::StandIns::Install(suite, options.link);
     if (options.replaceServices) options.replaceServices(suite);
 }
 
