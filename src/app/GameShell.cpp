@@ -1,7 +1,9 @@
 #include "app/GameShell.h"
 
 #include "app/CallbackDispatcher.h"
+#include "core/GameManager.h"
 #include "platform/device/Log.h"
+#include "story/engine/StoryPlayer.h"
 #include "ui/BackStackManager.h"
 #include "ui/LoadingPanel.h"
 #include "ui/assets/AssetCache.h"
@@ -74,7 +76,7 @@ void GameShell::DispatchCallback(const Base::Callback& callback)
 
 void GameShell::PushDeviceSave()
 {
-    Log::Info("There is no story player yet");
+    qobject_cast<Story::StoryPlayer*>(GameManager::Instance()->storyPlayer)->PushLocalStateOnServer();
 }
 
 qint64 GameShell::CachedFileSize(const QString& key) const

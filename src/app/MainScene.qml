@@ -3,6 +3,7 @@ import Quillory.Core
 import Quillory.Screens
 import Quillory.UI
 import Quillory.Store
+import Quillory.Story
 
 // The first scene: every screen of the game, all hidden until the stack opens them.
 Rectangle {
@@ -10,6 +11,7 @@ Rectangle {
     color: Theme.page
 
     GameManager {
+        storyPlayer: storyScreen
         customParticleAnim: particles
         callbackPopup: Component { CallbacksPopupLayout {} }
         callbackPanelMessage: Component { CallbackPanelMessageLayout {} }
@@ -27,6 +29,14 @@ Rectangle {
     SupportLayout { anchors.fill: parent }
 
     // Story
+    StoryPlayerLayout {
+        id: storyScreen
+        anchors.fill: parent
+    }
+    ChapterTitleLayout {
+        anchors.fill: parent
+        player: storyScreen
+    }
 
     // Store
     StoreScreenLayout {}
