@@ -13,7 +13,7 @@ StoryPlayer {
 
         InputShield {}
 
-        // The classic stage
+        ClassicStoryLayout {}
 
         // The chat
     }
