@@ -48,7 +48,11 @@ ChapterTitleCanvas {
                     width: parent.width
                     text: screen.txtGameTitle
                     horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 84
+                    font.pixelSize: 76
+                    // A long word shrinks the title rather than being broken.
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.textHeading
                     lineHeight: 0.85
                     maximumLineCount: 4
                 }
