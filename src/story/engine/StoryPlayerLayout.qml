@@ -16,6 +16,8 @@ StoryPlayer {
         ClassicStoryLayout {}
 
         // The chat
+        ChatStoryLayout {}
+        SmsStoryView {}
     }
 
     // Neither the hint nor the curtain takes a tap.

@@ -71,6 +71,10 @@ ClassicStoryView {
         }
 
         // The outfit picker and the collection panels
+        WearBubbleLayout {}
+        CollectionImageLayout {}
+        CollectionVideoLayout {}
+        CollectionAudioLayout {}
 
         ClassicTopBarLayout {}
         RushModeView {}

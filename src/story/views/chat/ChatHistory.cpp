@@ -1,0 +1,89 @@
+#include "story/views/chat/ChatHistory.h"
+
+#include "platform/engine/Scene.h"
+
+#include <algorithm>
+
+namespace Quillory::Story {
+namespace {
+
+/// How far beyond the viewport a message is still part of the scene.
+constexpr double VIEW_MARGIN = 300;
+/// A scroll view comes to rest on whole units.
+constexpr double END_TOLERANCE = 2;
+
+double LowerEdge(const QQuickItem* item)
+{
+    return item->y() + item->height();
+}
+
+} // namespace
+
+void ChatHistory::Append(QQuickItem* message)
+{
+    const size_t index = messages.size();
+    message->setWidth(width());
+    messages.push_back(message);
+    connect(message, &QQuickItem::heightChanged, this, [this, index] { StackFrom(index); });
+    StackFrom(index);
+}
+
+void ChatHistory::Clear()
+{
+    for (QQuickItem* message : std::exchange(messages, {})) {
+        message->disconnect(this);
+        message->setParentItem(nullptr);
+        Engine::Destroy(message);
+    }
+    isAtEnd = true;
+    StackFrom(0);
+}
+
+void ChatHistory::ScrollToEnd()
+{
+    messagesScroll->setProperty("contentY", EndPosition());
+    OnScrolled();
+}
+
+void ChatHistory::OnScrolled()
+{
+    isAtEnd = ScrollPosition() >= EndPosition() - END_TOLERANCE;
+    AttachThoseInView();
+}
+
+void ChatHistory::OnResized()
+{
+    isAtEnd ? ScrollToEnd() : OnScrolled();
+}
+
+void ChatHistory::StackFrom(size_t first)
+{
+    for (size_t i = first; i < messages.size(); ++i)
+        messages[i]->setY((i == 0 ? 0 : LowerEdge(messages[i - 1])) + spacing);
+    setImplicitHeight(messages.empty() ? 0 : LowerEdge(messages.back()) + spacing);
+    OnResized();
+}
+
+void ChatHistory::AttachThoseInView()
+{
+    const double top = ScrollPosition() - VIEW_MARGIN;
+    const double bottom = ScrollPosition() + messagesScroll->height() + VIEW_MARGIN;
+
+    for (QQuickItem* message : childItems())
+        if (LowerEdge(message) < top || message->y() > bottom) message->setParentItem(nullptr);
+
+    auto next = std::ranges::lower_bound(messages, top, {}, LowerEdge);
+    for (; next != messages.end() && (*next)->y() <= bottom; ++next) (*next)->setParentItem(this);
+}
+
+double ChatHistory::ScrollPosition() const
+{
+    return messagesScroll->property("contentY").toDouble();
+}
+
+double ChatHistory::EndPosition() const
+{
+    return std::max(0.0, implicitHeight() - messagesScroll->height());
+}
+
+} // namespace Quillory::Story

@@ -1,0 +1,157 @@
+#include "story/views/chat/ChatHistory.h"
+#include "tests/story/ScriptedChapter.h"
+
+namespace Quillory::Testing {
+namespace {
+
+const QString CHOICE = R"({"type": "me", "display": [{"choice": 1, "text": "Tea"},
+    {"choice": 2, "text": "Cake", "onclick": [{"action": "purchase", "params": {"value": 5}}]}]})";
+
+class ChatStory : public ScriptedChapter {
+protected:
+    static Story::ChatHistory* History()
+    {
+        return Engine::FindInChildren<Story::ChatHistory>(Player()).first();
+    }
+
+    static QStringList NumberedLines(int count)
+    {
+        QStringList lines;
+        for (int i = 1; i <= count; ++i) lines.append(Line("actor", QString("Line %1").arg(i)));
+        return lines;
+    }
+
+    /// Where the middle of a text is, in fractions of the window.
+    QPointF PlaceOf(const QString& text)
+    {
+        Render();
+        const QQuickItem* item = Find(text);
+        if (!item) return {-1, -1};
+        const QPointF middle =
+            item->mapToScene({item->property("contentWidth").toDouble() / 2, item->height() / 2});
+        return {middle.x() / item->window()->width(), middle.y() / item->window()->height()};
+    }
+    bool IsInView(const QString& text) { return QRectF(0, 0.08, 1, 0.92).contains(PlaceOf(text)); }
+};
+
+TEST_F(ChatStory, GrowsByOneMessageATapOnItsWritersSide)
+{
+    Play({"chat",
+          {Line("actor", "Hi"), Line("me", "Hello"), Line("narrative", "Later"), Media("videos"),
+           Media("sounds"), Line("actor", "Bye")}});
+    ClickAt({0.5, 0.6});
+    Advance(0.3);
+    Tap();
+    EXPECT_FALSE(Shows("Later")) << "a tap during the fade advances nothing";
+    EXPECT_LT(PlaceOf("Hi").x(), 0.3);
+    EXPECT_GT(PlaceOf("Hello").x(), 0.7);
+    EXPECT_GT(PlaceOf("Hello").y(), PlaceOf("Hi").y());
+
+    for (const char* next : {"Later", "Video", "Voice message", "Bye"}) {
+        Tap();
+        EXPECT_TRUE(Shows(next)) << next;
+    }
+    EXPECT_EQ(History()->Count(), 6);
+    EXPECT_EQ(User().SoftCurrency, 950);
+}
+
+TEST_F(ChatStory, EchoesAnAnswerAndShowsTheNextStepAtAFreeTap)
+{
+    Play({"chat", {CHOICE, Line("actor", "Yum"), Line("actor", "More")}});
+    User().SoftCurrency = 9;
+    Press("Cake");
+    EXPECT_EQ(History()->Count(), 0);
+    EXPECT_EQ(User().HardCurrency, 100);
+
+    User().SoftCurrency = 100;
+    Press("Cake");
+    EXPECT_TRUE(Shows("Cake"));
+    EXPECT_FALSE(Shows("Tea") || Shows("Yum"));
+    EXPECT_EQ(User().HardCurrency, 95);
+    Tap();
+    EXPECT_TRUE(Shows("Yum"));
+    EXPECT_EQ(User().SoftCurrency, 90);
+    Tap();
+    EXPECT_TRUE(Shows("More"));
+    EXPECT_EQ(User().SoftCurrency, 80);
+}
+
+TEST_F(ChatStory, EchoesTypedTextAndKeepsItInTheField)
+{
+    const QString input =
+        R"({"type": "me", "display": [{"input": {"label": "%1", "name": "cat", "default": "X"}}]})";
+    Play({"chat", {input.arg("Name?"), Line("actor", "Hi [cat]"), input.arg("Again?")}});
+    EXPECT_TRUE(Shows("Name?"));
+    Click("chatInput");
+    Type("Tom");
+    Press("sendMessage");
+    EXPECT_TRUE(Shows("Tom"));
+    EXPECT_FALSE(Shows("chatInput"));
+    Tap();
+    EXPECT_TRUE(Shows("Hi Tom"));
+    Tap();
+    ASSERT_TRUE(Shows("chatInput"));
+    EXPECT_EQ(Find("chatInput")->property("text"), "Tom");
+    EXPECT_EQ(Find("chatInput")->property("placeholder"), "Again?");
+}
+
+TEST_F(ChatStory, AnotherStoryStartsWithAnEmptyChatItsOwnPartnerAndNoPendingTap)
+{
+    Play({.mode = "chat",
+          .dialogs = {Line("actor", "Old"), CHOICE},
+          .thumbnail = server.ServePicture("juno.png")});
+    EXPECT_EQ(ColorOf("chatThumbnail"), Qt::red);
+    Leave();
+    Play({.mode = "chat",
+          .dialogs = {CHOICE, Line("actor", "Unseen")},
+          .chapterId = 12,
+          .partner = "Ignored"});
+    EXPECT_TRUE(Shows("Old") && Shows("Juno")) << "the same story goes on in the same chat";
+    Press("Tea");
+    Leave();
+
+    Play({.mode = "chat", .dialogs = NumberedLines(2), .gameId = 2, .partner = "Max"});
+    EXPECT_EQ(History()->Count(), 1);
+    EXPECT_FALSE(Shows("Old"));
+    EXPECT_TRUE(Shows("Max"));
+    EXPECT_TRUE(PictureOf("chatThumbnail").isNull());
+    Tap();
+    EXPECT_TRUE(Shows("Line 2"));
+}
+
+TEST_F(ChatStory, TheBackButtonAndTheMenuCloseTheStory)
+{
+    Play({"chat", NumberedLines(2)});
+    Press("Menu");
+    Tap();
+    Press("Keep reading");
+    EXPECT_EQ(History()->Count(), 1);
+    Press("Menu");
+    Press("Leave the story");
+    EXPECT_FALSE(IsStoryOnTop());
+
+    Play({"chat", NumberedLines(2)});
+    EXPECT_FALSE(Shows("Leave the story"));
+    Press("Back");
+    EXPECT_FALSE(IsStoryOnTop());
+}
+
+TEST_F(ChatStory, ALongHistoryScrollsByDragAndKeepsOnlyWhatIsNearInTheScene)
+{
+    Play({"chat", NumberedLines(50) << CHOICE});
+    for (int i = 1; i < 50; ++i) Tap();
+    EXPECT_TRUE(IsInView("Line 50"));
+    EXPECT_LT(History()->childItems().size(), 25);
+
+    for (int i = 0; i < 6; ++i) Drag({0.5, 0.2}, {0.5, 0.9});
+    EXPECT_TRUE(IsInView("Line 1"));
+    EXPECT_FALSE(Shows("Line 50"));
+    EXPECT_FALSE(Shows("Tea")) << "a drag is no tap";
+
+    Tap();
+    EXPECT_TRUE(IsInView("Line 50"));
+    EXPECT_LT(PlaceOf("Line 50").y(), PlaceOf("Tea").y() - 0.03) << "the answers cover no message";
+}
+
+} // namespace
+} // namespace Quillory::Testing

@@ -1,0 +1,160 @@
+#include "tests/story/ScriptedChapter.h"
+
+namespace Quillory::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+const QString UNLOCK = "games/1/chapters/11/unlock/wear";
+const QString STORE_PICKS = "store/me/1";
+const QString CONFIRM = "confirmOutfit", NEXT = "nextItem", PREVIOUS = "previousItem";
+
+const QString BODIES = R"({"title": "Body", "items": [{"id": 1}, {"id": 2}, {"id": 9}]})";
+const QString HATS = R"({"title": "Hat", "items": [{"id": 3, "currency": "hard", "amount": 7},
+                                                   {"id": 1, "currency": "soft", "amount": 40}]})";
+const QString NOTHING = R"({"title": "Shoes", "items": []})";
+
+class OutfitPicker : public ScriptedChapter {
+protected:
+    /// Item 1 is red, 2 is blue, 3 is a half-transparent green; 9 has no picture.
+    void Dress(const QStringList& categories)
+    {
+        QStringList objects;
+        for (const QColor& color : {QColor(Qt::red), QColor(Qt::blue), QColor(0, 255, 0, 128)}) {
+            const QString id = QString::number(objects.size() + 1);
+            objects.append(
+                QString(
+                    R"({"id": %1, "asset": {"path_root": "%2", "files": [{"key": "default", "url": ""}]}})")
+                    .arg(id, server.ServePicture("layer" + id, {16, 16}, color)));
+        }
+        Play({.mode = "classic",
+              .dialogs = {R"({"type": "wear", "display": [)" + categories.join(',') + "]}",
+                          Line("narrative", "Done")},
+              .objects = objects.join(',')});
+    }
+
+    QStringList Bodies(const QString& path) const
+    {
+        QStringList bodies;
+        for (const auto& request : server.Requests(path)) bodies.append(Json::Compact(request.JsonBody()));
+        return bodies;
+    }
+    bool IsDone() const { return !Shows(CONFIRM); }
+};
+
+TEST_F(OutfitPicker, LaysThePicksOverOneAnotherAndMakesThemTheAvatar)
+{
+    Dress({BODIES, NOTHING, HATS});
+    EXPECT_TRUE(Shows("Choice (1/3)"));
+    EXPECT_FALSE(Shows(PREVIOUS) || Shows("outfitPrice"));
+    Press(NEXT);
+    Press(NEXT);
+    EXPECT_TRUE(Shows("Choice (3/3)"));
+    EXPECT_FALSE(Shows(NEXT));
+    EXPECT_TRUE(PictureOf("outfitPreview").isNull());
+    Press(PREVIOUS);
+    Tap();
+    Press(CONFIRM);
+    EXPECT_EQ(server.Count(UNLOCK), 0);
+
+    Press(NEXT);
+    EXPECT_TRUE(Shows("40"));
+    EXPECT_EQ(Find("outfitPrice")->property("hard"), false);
+    Press(PREVIOUS);
+    EXPECT_EQ(Find("outfitPrice")->property("hard"), true);
+
+    User().HardCurrency = 7;
+    server.On(STORE_PICKS, {.status = 400});
+    Press(CONFIRM);
+    EXPECT_THAT(Bodies(UNLOCK), ElementsAre(R"({"item_id":3})"));
+    EXPECT_THAT(Bodies(STORE_PICKS), ElementsAre(R"({"items_id":[2,3]})"));
+    EXPECT_TRUE(IsDone());
+    ASSERT_TRUE(Player()->GetAvatarImage());
+    const QColor avatar = Player()->GetAvatarImage().Texture().pixelColor(0, 0);
+    EXPECT_NEAR(avatar.green(), 128, 2);
+    EXPECT_NEAR(avatar.blue(), 127, 2);
+}
+
+TEST_F(OutfitPicker, CanBeConfirmedAgainAfterEverySetbackAndRecordsAndUnlocksOnce)
+{
+    Dress({HATS});
+    User().HardCurrency = 6;
+    Press(CONFIRM);
+    Click(Find("Close")->parentItem());
+    Settle();
+    Press(CONFIRM);
+    ASSERT_TRUE(Shows("Close"));
+    Leave();
+    EXPECT_EQ(server.Count(UNLOCK), 0);
+
+    User().HardCurrency = 7;
+    server.Once(UNLOCK, {.status = 400});
+    Press(CONFIRM);
+    server.On(UNLOCK, {.status = 503});
+    Press(CONFIRM);
+    Advance(60);
+    EXPECT_EQ(server.Count(STORE_PICKS), 0);
+
+    server.ForgetRequests();
+    server.On(UNLOCK, {});
+    server.On(STORE_PICKS, {.status = 503});
+    Press(CONFIRM);
+    Advance(60);
+    EXPECT_FALSE(Shows(NEXT));
+    server.On(STORE_PICKS, {});
+    User().SoftCurrency = 9;
+    Press(CONFIRM);
+    EXPECT_FALSE(IsDone());
+
+    User().SoftCurrency = 10;
+    Press(CONFIRM);
+    EXPECT_TRUE(IsDone());
+    EXPECT_EQ(server.Count(UNLOCK), 1);
+    EXPECT_THAT(Bodies(STORE_PICKS), testing::Each(R"({"items_id":[3]})"));
+}
+
+TEST_F(OutfitPicker, StandsStillWhileAConfirmationIsUnderWay)
+{
+    Dress({HATS});
+    server.Once(UNLOCK, Reply::Held());
+    for (const QString& button : {CONFIRM, NEXT, CONFIRM}) Press(button);
+    EXPECT_TRUE(Shows("Choice (1/2)"));
+    server.Release();
+    Settle();
+    EXPECT_EQ(server.Count(UNLOCK), 1);
+    EXPECT_THAT(Bodies(STORE_PICKS), ElementsAre(R"({"items_id":[3]})"));
+}
+
+TEST_F(OutfitPicker, AReplyAfterTheStoryHasClosedMovesNothing)
+{
+    for (const QString& held : {UNLOCK, STORE_PICKS}) {
+        Dress({HATS});
+        server.Once(held, Reply::Held());
+        Press(CONFIRM);
+        Leave();
+        if (held == STORE_PICKS) Dress({HATS});
+        server.ForgetRequests();
+        server.Release();
+        Advance(2);
+        EXPECT_EQ(server.Count(), 0);
+        EXPECT_EQ(User().SoftCurrency, 1000);
+    }
+}
+
+TEST_F(OutfitPicker, AStepWithNothingToWearMovesOnAsSoonAsItCanBePaid)
+{
+    Dress({});
+    EXPECT_TRUE(IsDone());
+    EXPECT_EQ(User().SoftCurrency, 990);
+    Leave();
+
+    User().SoftCurrency = 0;
+    Dress({NOTHING});
+    User().SoftCurrency = 10;
+    Press(CONFIRM);
+    EXPECT_TRUE(IsDone());
+    EXPECT_EQ(server.Count(STORE_PICKS), 0);
+}
+
+} // namespace
+} // namespace Quillory::Testing

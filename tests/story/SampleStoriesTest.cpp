@@ -1,0 +1,67 @@
+#include "core/GameManager.h"
+#include "core/net/RestApi.h"
+#include "devserver/GameServer.h"
+#include "story/engine/ChapterTitleCanvas.h"
+#include "tests/support/GameTest.h"
+#include "ui/BackStackManager.h"
+
+namespace Quillory::Testing {
+namespace {
+
+/// The development server's chat story and outfit story, from the title screen to the closing popup.
+class SampleStories : public GameTest {
+protected:
+    void SetUp() override
+    {
+        dev.emplace(DevServer::Options{.dataDir = ScratchPath("server").toStdString()});
+        options.apiUrl = QString::fromStdString(dev->ApiUrl());
+        Launch();
+        ClientServerManager::SendServerCall<QString>(
+            GameManager::Instance(),
+            {.Uri = RestApi::PostAPI_Auth(), .Method = "POST", .BodyString = R"({"udid": "reader"})"},
+            [this](const QString& reply, int) { SignIn(Json::Compact(Json::Parse(reply).at("payload"))); });
+        Settle();
+    }
+
+    /// Clicks the first of `buttons` that is shown, or else the story itself, until the chapter ends.
+    void PlayToTheEnd(int gameId, int chapterId, const QStringList& buttons)
+    {
+        constexpr int MOST_CLICKS = 150;
+        const auto* player = qobject_cast<Story::StoryPlayer*>(GameManager::Instance()->storyPlayer);
+        UI::BackStackManager::Instance()->PushScene(
+            ChapterTitleCanvas::Instance(), true,
+            {QString::number(gameId), "", QString::number(chapterId), ""});
+        ASSERT_TRUE(WaitUntil([&] { return player->IsActive(); }));
+
+        for (int clicks = 0; clicks < MOST_CLICKS && !player->IsChapterCompleted(); ++clicks) {
+            Advance(5);
+            const auto button =
+                std::ranges::find_if(buttons, [this](const QString& name) { return Shows(name); });
+            button == buttons.end() ? ClickAt({0.02, 0.3}) : Click(*button);
+        }
+        Advance(2);
+        EXPECT_TRUE(player->IsChapterCompleted());
+        EXPECT_TRUE(UI::BackStackManager::Instance()->IsCallbackPopupOpen());
+    }
+
+    static int Diamonds() { return GameManager::GetGameData().User->HardCurrency; }
+
+    std::optional<DevServer::GameServer> dev;
+};
+
+TEST_F(SampleStories, TheChatStoryPlaysToItsEnd)
+{
+    const int before = Diamonds();
+    PlayToTheEnd(2, 21, {"unlockPicture", "sendMessage", "choice", "direction"});
+    EXPECT_EQ(before - Diamonds(), 5 + 10) << "an answer and a picture";
+}
+
+TEST_F(SampleStories, TheOutfitStoryPlaysToItsEnd)
+{
+    const int before = Diamonds();
+    PlayToTheEnd(3, 31, {"unlockPicture", "nextItem", "confirmOutfit", "choice"});
+    EXPECT_EQ(before - Diamonds(), 12 + 6 + 6 + 8 + 10) << "a gown, a mask, an answer and two pictures";
+}
+
+} // namespace
+} // namespace Quillory::Testing
