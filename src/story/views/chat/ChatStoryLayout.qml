@@ -60,7 +60,7 @@ ChatStoryView {
         Rectangle {
             id: tray
 
-            readonly property Item answers: [choices, directions, input].find(bubble => bubble.active) ?? null
+            readonly property Item answers: choices.active ? choices : directions.active ? directions : input.active ? input : null
 
             anchors.bottom: parent.bottom
             width: parent.width
