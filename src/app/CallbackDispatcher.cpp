@@ -11,6 +11,7 @@
 #include "screens/callbacks/ParticleAnimation.h"
 #include "screens/callbacks/PhoneCallbackScreen.h"
 #include "screens/callbacks/StoreCallabcksScreen.h"
+#include "screens/home/HomePageCanvas.h"
 #include "store/StoreModalCanvas.h"
 #include "store/StoreScreen.h"
 #include "ui/BackStackManager.h"
@@ -110,7 +111,7 @@ Next OpenStoryOrSheet(const Callback& callback)
     const auto* story = GameManager::GetGameData().Document().screens.homepage.GetWidgetByID(id);
     if (!isNumber || !story) return Skip(callback, "no story has the id " + callback.data->id);
     if (callback.data->ui == "story") return Open([story = *story] { UI::LaunchStory(story); });
-    return Open([] { Log::Info("There is no story sheet yet"); });
+    return Open([id] { Screens::Home::HomePageCanvas::ShowWidgetDetails(id); });
 }
 
 Next OnScreen(const Callback& callback)

@@ -2,7 +2,8 @@
 
 #include "app/CallbackDispatcher.h"
 #include "core/GameManager.h"
-#include "platform/device/Log.h"
+#include "screens/home/HomePageCanvas.h"
+#include "screens/splash/SplashCanvas.h"
 #include "story/engine/StoryPlayer.h"
 #include "ui/BackStackManager.h"
 #include "ui/LoadingPanel.h"
@@ -12,32 +13,39 @@
 
 namespace Quillory {
 
+using Screens::Home::HomePageCanvas;
 using Screens::MessageBox::MessageBoxScreen;
+using Screens::Splash::SplashCanvas;
 using UI::BackStackManager;
 
 void GameShell::ShowSplash()
 {
-    if (startWithSplash) Log::Info("There is no splash screen yet");
+    if (startWithSplash) BackStackManager::Instance()->PushScene(SplashCanvas::Instance(), true);
 }
 
 void GameShell::ReplaceAllWithSplash()
 {
-    Log::Info("There is no splash screen yet");
+    BackStackManager::Instance()->ReplaceAllScenes(SplashCanvas::Instance());
 }
 
 void GameShell::ReplaceAllWithHome()
 {
-    Log::Info("There is no home page yet");
+    BackStackManager::Instance()->ReplaceAllScenes(HomePageCanvas::Instance());
 }
 
 bool GameShell::IsSplashOnTop() const
 {
-    return false;
+    return BackStackManager::Instance()->PeekScene() == SplashCanvas::Instance();
 }
 
 bool GameShell::IsHomeOnTop() const
 {
-    return false;
+    return BackStackManager::Instance()->PeekScene() == HomePageCanvas::Instance();
+}
+
+bool GameShell::AreFirstPagesPending() const
+{
+    return SplashCanvas::Instance()->AreFirstPagesPending();
 }
 
 void GameShell::ShowNetworkError()

@@ -14,6 +14,7 @@ public:
     void ReplaceAllWithHome() override;
     bool IsSplashOnTop() const override;
     bool IsHomeOnTop() const override;
+    bool AreFirstPagesPending() const override;
 
     void ShowNetworkError() override;
     void HideLoading() override;

@@ -20,8 +20,19 @@ Rectangle {
     }
 
     // Pages
+    SplashLayout {}
+    PrivacyPopupLayout {}
+    HomePageLayout {
+        id: home
+        topInset: tabBar.topInset
+        bottomInset: tabBar.bottomInset
+    }
+    BookDisplayLayout {}
 
-    TapBarLayout { id: tabBar }
+    TapBarLayout {
+        id: tabBar
+        homePage: home
+    }
 
     // Account
     SettingLayout { anchors.fill: parent }

@@ -16,6 +16,8 @@ public:
     virtual void ReplaceAllWithHome() = 0;
     virtual bool IsSplashOnTop() const = 0;
     virtual bool IsHomeOnTop() const = 0;
+    /// From the opening of the splash screen until just before OnGameLoadedCompletely is raised.
+    virtual bool AreFirstPagesPending() const = 0;
 
     virtual void ShowNetworkError() = 0;
     virtual void HideLoading() = 0;

@@ -9,6 +9,8 @@
 #include "integrations/ads/RewardedVideo.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
+#include "screens/home/HomePageCanvas.h"
+#include "story/engine/ChapterTitleCanvas.h"
 #include "ui/BackStackManager.h"
 
 namespace Quillory::UI {
@@ -30,16 +32,21 @@ void OpenScreen(const Base::Action& action)
     if (action.target == "back")
         BackStackManager::Instance()->PopScene();
     else if (action.target == "gamesheet")
-        Log::Info("There is no story sheet yet");
+        Screens::Home::HomePageCanvas::ShowWidgetDetails(action.id);
     else if (action.target == "category")
         Log::Info("@@@ open categoies screen... " + QString::number(action.id));
 }
 
 } // namespace
 
-void LaunchStory(const AppData::ScreenWidgetItem&)
+void LaunchStory(const AppData::ScreenWidgetItem& story, StoryStart start)
 {
-    Log::Info("There is no chapter title screen yet");
+    QStringList parameters{QString::number(story.id), story.title, QString::number(story.chapter_id),
+                           start == StoryStart::RestartChapter ? QString() : story.chapter};
+    if (start == StoryStart::RestartChapter) parameters.append(ChapterTitleCanvas::RESTART_CHAPTER);
+    if (start == StoryStart::RestartStory) parameters.append(ChapterTitleCanvas::RESTART_STORY);
+    ChapterTitleCanvas::Instance()->PreloadCoverImage(story.image);
+    BackStackManager::Instance()->PushScene(ChapterTitleCanvas::Instance(), true, parameters);
 }
 
 void DynamicButtonActions::RunActions(std::vector<Base::Action> actions)

@@ -28,7 +28,9 @@ private:
     std::shared_ptr<FollowUps> onCompletedActions = std::make_shared<FollowUps>();
 };
 
+enum class StoryStart { ReadOn, RestartChapter, RestartStory };
+
 /// Opens the title screen of the chapter that the player has reached in that story.
-void LaunchStory(const AppData::ScreenWidgetItem& story);
+void LaunchStory(const AppData::ScreenWidgetItem& story, StoryStart start = StoryStart::ReadOn);
 
 } // namespace Quillory::UI

@@ -11,7 +11,7 @@ using UI::BackStackManager;
 
 void AfterFirstPages(const QObject* owner, std::function<void()> step)
 {
-    if (!Shell::Instance()->IsSplashOnTop()) return step();
+    if (!Shell::Instance()->AreFirstPagesPending()) return step();
     ActionEvents::OnGameLoadedCompletely.AddOnce(owner, [step = std::move(step)] { Engine::Guarded(step); });
 }
 

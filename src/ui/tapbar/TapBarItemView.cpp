@@ -54,7 +54,7 @@ void TapBarItemView::LoadIcon(const AppData::TapBarIconUI& state)
 void TapBarItemView::OnClickEvent()
 {
     if (item.actions.empty()) return;
-    Engine::Guarded([this] { TapBarMenu::Instance()->OpenScreen(item.actions.front().target); });
+    Engine::Guarded([this] { TapBarMenu::Instance()->OpenScreen(Target()); });
     EnableDisableSelected(true);
 }
 

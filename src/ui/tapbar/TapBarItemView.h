@@ -47,6 +47,8 @@ class TapBarItemView : public Engine::Behaviour {
 public:
     void Init(const AppData::TapBarItem& item);
     void EnableDisableSelected(bool isSelected);
+    /// The name of the page that it opens.
+    QString Target() const { return item.actions.empty() ? QString() : item.actions.front().target; }
     Q_INVOKABLE void OnClickEvent();
 
 signals:

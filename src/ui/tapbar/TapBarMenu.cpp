@@ -7,7 +7,7 @@
 
 namespace Quillory::UI::TapBar {
 
-void TapBarMenu::Init()
+void TapBarMenu::Init(const QObject* owner, std::function<void()> onReady)
 {
     const AppData::TapBar& tapbar = GameManager::GetGameData().Document().tapbar;
     isAtBottom = tapbar.ui.position == "bottom";
@@ -18,10 +18,14 @@ void TapBarMenu::Init()
     for (const AppData::TapBarItem& item : tapbar.items)
         for (const QString& image : {item.icon.default_.image, item.icon.selected.image})
             if (IsRemoteIcon(image)) icons.AddPicture(image);
-    Helpers::AssetCache::Instance()->EnqueueResAndWait(this, icons, [this](bool) { OnImagesLoaded(); });
+    const auto finish = [this, onReady, screenAtInit = BackStackManager::Instance()->PeekScene()](bool) {
+        OnImagesLoaded(screenAtInit);
+        if (onReady) onReady();
+    };
+    Helpers::AssetCache::Instance()->EnqueueResAndWait(owner, icons, finish);
 }
 
-void TapBarMenu::OnImagesLoaded()
+void TapBarMenu::OnImagesLoaded(const CustomCanvasSceneObject* screenAtInit)
 {
     Utils::RemoveAllChildren(tapbarItemContainer);
     tapBarItems.clear();
@@ -32,7 +36,14 @@ void TapBarMenu::OnImagesLoaded()
         tapBarItems.append(tab);
         if (!selected || item.state == "selected") selected = tab;
     }
-    if (selected) selected->OnClickEvent();
+    if (!selected) return;
+
+    // Late icons must not close the sheet or the story that the player has opened from the home page.
+    const BackStackManager* stack = BackStackManager::Instance();
+    const bool isIdleAtHome = stack->PeekScene() == homePage && !stack->HasModalOpen();
+    if (stack->PeekScene() == screenAtInit || isIdleAtHome) return selected->OnClickEvent();
+    for (TapBarItemView* tab : std::as_const(tapBarItems))
+        tab->EnableDisableSelected(tab->Target() == "homepage");
 }
 
 void TapBarMenu::ResetSelectedState()

@@ -23,8 +23,9 @@ class TapBarMenu : public Engine::Behaviour, public Engine::Single<TapBarMenu> {
 public:
     TapBarMenu() { SetActive(false); }
 
-    /// Builds the bar and, once its icons are cached, opens the page of the selected tab.
-    void Init();
+    /// Builds the bar and, once its icons are cached, opens the page of the selected tab, unless the player
+    /// has moved on from the home page by then. `onReady` follows. It gives up when `owner` goes first.
+    void Init(const QObject* owner, std::function<void()> onReady = {});
     void EnableDisableObject(bool value) { SetActive(value); }
     void ResetSelectedState();
     /// Knows "homepage", "rewards" and "library". It leaves every tab unselected.
@@ -34,7 +35,7 @@ signals:
     void lookChanged();
 
 private:
-    void OnImagesLoaded();
+    void OnImagesLoaded(const CustomCanvasSceneObject* screenAtInit);
 
     QQmlComponent* tapbarItemPrefab = nullptr;
     QQuickItem* tapbarItemContainer = nullptr;

@@ -1,0 +1,14 @@
+import QtQuick
+import Quillory.UI
+import Quillory.Screens
+
+// The small line over a title.
+Label {
+    width: parent.width
+    maximumLineCount: 1
+    color: Theme.accent
+    font.pixelSize: Theme.textTiny
+    font.weight: Font.Bold
+    font.capitalization: Font.AllUppercase
+    font.letterSpacing: 2
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/model/AppData.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Single.h"
+#include "ui/CustomCanvasSceneObject.h"
+#include "ui/assets/AssetCache.h"
+
+#include <QQmlComponent>
+
+namespace Quillory::Screens::Home {
+
+/// The first tab page: the sections of story tiles that the sign-in document lists.
+class HomePageCanvas : public Quillory::UI::CustomCanvasSceneObject, public Engine::Single<HomePageCanvas> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* allContentContainer MEMBER allContentContainer REQUIRED)
+    Q_PROPERTY(QQmlComponent* carousel MEMBER carousel REQUIRED)
+    Q_PROPERTY(QQmlComponent* categories MEMBER categories REQUIRED)
+    Q_PROPERTY(QQmlComponent* cards MEMBER cards REQUIRED)
+    Q_PROPERTY(QQmlComponent* ranking MEMBER ranking REQUIRED)
+    Q_PROPERTY(QQmlComponent* panel MEMBER panel REQUIRED)
+    Q_PROPERTY(QQmlComponent* thumbs MEMBER thumbs REQUIRED)
+    Q_PROPERTY(QQmlComponent* covers MEMBER covers REQUIRED)
+
+public:
+    /// Raised each time the page has been built.
+    static inline Engine::Event<> OnHomePageLoaded;
+
+    UI::AnimationStyle AnimateStyle() const override { return UI::AnimationStyle::AutoSlide; }
+    bool HasBottomBar() const override { return true; }
+    int Index() const override { return 1; }
+
+    /// Fetches the pictures, builds the page and puts it in the place of the splash screen, if that is still
+    /// there. It gives up when `owner` goes first.
+    void LoadHomePage(const QObject* owner, Helpers::AssetCache::ProgressEvent onProgress = {});
+
+    /// Opens the sheet of that story; nothing when the home page has no such item.
+    static void ShowWidgetDetails(int widgetId);
+    static void ShowWidgetDetails(const AppData::ScreenWidgetItem* widget);
+
+    static void AwardPushNotificationReward(const QString& rewardType, int amount);
+
+private:
+    void OnImagesLoaded();
+    void InitUI();
+    QQmlComponent* TemplateFor(const QString& type) const;
+
+    QQuickItem* allContentContainer = nullptr;
+    QQmlComponent* carousel = nullptr;
+    QQmlComponent* categories = nullptr;
+    QQmlComponent* cards = nullptr;
+    QQmlComponent* ranking = nullptr;
+    QQmlComponent* panel = nullptr;
+    QQmlComponent* thumbs = nullptr;
+    QQmlComponent* covers = nullptr;
+};
+
+} // namespace Quillory::Screens::Home

@@ -1,0 +1,8 @@
+import QtQuick
+import Quillory.UI
+import Quillory.Screens
+
+Picture {
+    radius: Theme.radiusSmall
+    placeholder: Theme.surfaceRaised
+}

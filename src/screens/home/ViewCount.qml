@@ -1,0 +1,23 @@
+import QtQuick
+import Quillory.UI
+import Quillory.Screens
+
+Row {
+    property alias text: count.text
+    property alias color: count.color
+
+    visible: text !== ""
+    spacing: 8
+
+    Icon {
+        height: count.height
+        name: "visibility"
+        size: 30
+        color: count.color
+    }
+    Label {
+        id: count
+        color: Theme.textMuted
+        font.pixelSize: Theme.textTiny + 2
+    }
+}
