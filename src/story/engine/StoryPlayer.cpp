@@ -269,7 +269,7 @@ void StoryPlayer::UnlockMedia(const QObject* owner, const QString& token, int co
         {.Uri = RestApi::PostAPI_UnlockCollection(gameId, chapterId),
          .Method = "PUT",
          .Headers = BearerHeaders(),
-         .BodyString = Json::Compact({{"token", Json::FromString(token)}})},
+         .BodyString = Json::Indented({{"token", Json::FromString(token)}})},
         onReply, [end](CallOutcome) { end(); });
 }
 
