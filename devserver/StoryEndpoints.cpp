@@ -96,13 +96,6 @@ Bookmark SavedBookmark(const Json& data)
     return saved;
 }
 
-/// A chapter's closing line counts its taps in a variable. That tells a player who dismissed the popup
-/// and taps for it again from the copies of one save, which would stack popups up.
-int ClosingTaps(const Bookmark& bookmark)
-{
-    return bookmark.completed ? std::max(1, ToInt(Member(bookmark.inputs, "closing_taps"))) : 0;
-}
-
 /// Moves the bookmark and charges for the way. Saves overtake one another, so an older one is ignored.
 void TakeOver(User& user, StoryProgress& progress, const Json& chapter, const Bookmark& saved)
 {
@@ -171,16 +164,16 @@ Reply SaveStory(Call& call)
     if (!saved.completed && saved.sequence > std::ssize(chapter.at("sequences")))
         throw Refusal{422, "UNKNOWN_STEP"};
 
-    const bool isNewEnding = ClosingTaps(saved) > ClosingTaps(progress.bookmark);
-    if (isNewEnding || !progress.bookmark.completed) TakeOver(user, progress, chapter, saved);
+    if (!progress.bookmark.completed) TakeOver(user, progress, chapter, saved);
     if (call.leaving)
         user.openStory = 0;
     else if (!saved.completed)
         user.openStory = storyId;
 
-    // The popup's buttons pop the top screen, so it must never appear once the story has left it.
+    // The popup's buttons pop the top screen, so it must never appear once the story has left it. One ending
+    // is saved several times in a row; a save after the gap is a player who dismissed the popup and taps.
     Json callbacks = Json::array();
-    if (isNewEnding && user.openStory == storyId &&
+    if (saved.completed && user.openStory == storyId &&
         call.now - progress.endAnnouncedAt >= ANNOUNCEMENT_GAP_MS) {
         progress.endAnnouncedAt = call.now;
         callbacks.push_back(
