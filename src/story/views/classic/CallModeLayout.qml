@@ -4,6 +4,7 @@ import Quillory.UI
 
 CallModeSubView {
     id: call
+    objectName: "call"
     anchors.fill: parent
 
     Rectangle {
