@@ -27,11 +27,23 @@ Rectangle {
         topInset: tabBar.topInset
         bottomInset: tabBar.bottomInset
     }
+    TodayEventLayout {
+        id: rewards
+        topInset: tabBar.topInset
+        bottomInset: tabBar.bottomInset
+    }
+    LibraryLayout {
+        id: library
+        topInset: tabBar.topInset
+        bottomInset: tabBar.bottomInset
+    }
     BookDisplayLayout {}
 
     TapBarLayout {
         id: tabBar
         homePage: home
+        rewardsPage: rewards
+        libraryPage: library
     }
 
     // Account

@@ -14,6 +14,8 @@
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "screens/home/HomePageCanvas.h"
+#include "screens/library/LibraryScreenPage.h"
+#include "screens/rewards/TodayEventScreen.h"
 #include "screens/splash/PrivacyPopupCanvas.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/MessageBoxScreen.h"
@@ -149,6 +151,8 @@ void SplashCanvas::LoadUI()
     HomePageCanvas::OnHomePageLoaded.AddOnce(signIn.get(), finishPart);
     HomePageCanvas::Instance()->LoadHomePage(signIn.get());
     Audio::AudioManager::Instance()->PlayBackgroundMusic(0);
+    TodayEvent::TodayEventScreen::Instance()->LoadScreen();
+    Library::LibraryScreenPage::Instance()->LoadScreen();
     finishPart();
 }
 
