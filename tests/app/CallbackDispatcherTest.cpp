@@ -10,6 +10,12 @@ using testing::ElementsAre;
 
 class Dispatcher : public CallbackTest {
 protected:
+    void SetUp() override
+    {
+        CallbackTest::SetUp();
+        server.On("story/12/play", Reply::Held());
+    }
+
     /// The class of the top screen's newest modal, or else of the top screen; empty for the bare page.
     QString Front() const
     {
@@ -42,6 +48,8 @@ TEST_F(Dispatcher, EachKindOpensWhatItShouldAndHandsOnWhenItShould)
         {Callback("bank", R"("ui": "product")"), AtOnce, "", "it has no content"},
         {Callback("bank", R"("ui": "vault")"), Never},
         {Callback("screen", R"("ui": "store")"), AtOnce, "StoreScreen"},
+        {Callback("screen", R"("ui": "story", "id": "12")"), AtOnce, "ChapterTitle"},
+        {Callback("screen", R"("ui": "gamesheet", "id": "12")"), AtOnce, "BookDisplay"},
         {Callback("screen", R"("ui": "login")"), AtOnce},
         {Callback("screen", R"("ui": "messages")"), AtOnce},
         {Callback("screen", R"("ui": "rewards")"), AtOnce, "", "@@@@ Screen not found: rewards"},
@@ -60,10 +68,49 @@ TEST_F(Dispatcher, EachKindOpensWhatItShouldAndHandsOnWhenItShould)
         EXPECT_TRUE(opens.isEmpty() ? Front().isEmpty() : Front().contains(opens)) << Front().toStdString();
         EXPECT_TRUE(logs.isEmpty() || Logged(logs));
 
-        Stack()->PopModal();
+        if (!opens.isEmpty()) PressBack();
         Settle();
         EXPECT_EQ(Stack()->WaitingCallbacks(), next == Never ? 1 : 0);
         Receive({});
+    }
+}
+
+TEST_F(Dispatcher, WhatTheSignInReplyAsksForEndsUpOverTheHomePage)
+{
+    const struct {
+        QString callback, opens;
+    } cases[] = {
+        {Callback("screen", R"("ui": "story", "id": "12")"), "ChapterTitle"},
+        {Callback("screen", R"("ui": "gamesheet", "id": "12")"), "BookDisplay"},
+        {Callback("screen", R"("ui": "store")"), "StoreScreen"},
+        {Callback("bank", R"("ui": "product", "content": [{"product": {"id": 1}}])"), "StoreModal"},
+        {Message("panel", "A"), "CallbackPanelMessage"},
+        {Message("notification", "A"), "CallbacksPopup"},
+        {Callback("incoming-call", ""), "PhoneCallback"},
+    };
+    options.startWithSplash = true;
+    for (int row = 0; const auto& [callback, opens] : cases) {
+        SCOPED_TRACE(callback.toStdString());
+        // A slow picture keeps the splash screen up for longer than a banner's whole time.
+        const QString picture = QString("slow-%1.png").arg(row++);
+        Reply slow = Reply::Picture();
+        slow.fault = Fault::Hold;
+        server.Once(picture, slow);
+        server.On("auth/join", Reply::Ok(QString(R"({"callbacks": [%1], "payload": {"token": "t-5e1f",
+            "user": {"id": 7}, "screens": {"homepage": {"widgets": [{"type": "cards", "items": [
+            {"id": 12, "image": "%2", "thumb": "%2", "cover": "%2", "promotion": "%2"}]}]}}}})")
+                                             .arg(callback, server.Url(picture))));
+        Launch();
+        page = nullptr;
+        Advance(8);
+        ASSERT_THAT(Front().toStdString(), testing::HasSubstr("Splash"));
+
+        server.Release(picture);
+        Advance(3);
+        EXPECT_THAT(Front().toStdString(), testing::HasSubstr(opens.toStdString()));
+        PressBack();
+        Settle();
+        EXPECT_THAT(Front().toStdString(), testing::HasSubstr("HomePage"));
     }
 }
 

@@ -59,6 +59,20 @@ TEST_F(DynamicButtons, OnlySomeActionsCloseThePopup)
     EXPECT_THAT(phone.openedAddresses, ElementsAre(Utils::GetStoreLink(), "https://example.com/a"));
 }
 
+TEST_F(DynamicButtons, AListGoesOnAfterItHasClosedItsPopupAndItsScreen)
+{
+    auto* story = PushPage();
+    server.On("story/12/play", Reply::Held());
+    Receive({Message("popup", "The end", CLOSE + QString(R"(, {"name": "openScreen", "target": "back"},
+                                                              {"name": "launchStory", "id": 12})"))});
+    Click("Go");
+    Settle();
+    EXPECT_FALSE(Stack()->ContainsScene(story));
+    EXPECT_EQ(Stack()->PeekScene_1(), page);
+    EXPECT_TRUE(Shows("The Keeper"));
+    EXPECT_THAT(Presenters(), testing::IsEmpty());
+}
+
 TEST_F(DynamicButtons, ApiSendsTheTokenOnlyWhenThereIsOneAndSurvivesARefusedMethod)
 {
     server.Once("a", Reply::Ok(R"({"callbacks": [)" + Message("popup", "Thanks") + "]}"));
