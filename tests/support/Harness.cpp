@@ -181,6 +181,8 @@ QList<QQuickItem*> Harness::FindAll(const QString& nameOrText) const
 void Harness::Click(QQuickItem* item)
 {
     if (!item) throw Engine::Failure("There is no item to click");
+    // It has no size: it only supplies the text of what it stands in.
+    if (item->inherits("Quillory::Localization::LocalizedLabel")) item = item->parentItem();
     Render();
     ScrollIntoView(item);
     QTest::mouseClick(Window(), Qt::LeftButton, {}, item->mapToScene(MiddleOf(item)).toPoint());
