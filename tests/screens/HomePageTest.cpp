@@ -1,0 +1,187 @@
+#include "platform/engine/Scene.h"
+#include "screens/home/BookDisplayScreen.h"
+#include "screens/home/HomePageCanvas.h"
+#include "screens/home/HomeWidgetViews.h"
+#include "tests/screens/SignInFixture.h"
+#include "ui/tapbar/TapBarMenu.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace Quillory::Testing {
+namespace {
+
+using namespace Screens::Home;
+using Screens::BookDisplay::BookDisplayScreen;
+using UI::TapBar::TapBarMenu;
+
+using HomePage = SignInFixture;
+using StorySheet = SignInFixture;
+using TabBar = SignInFixture;
+
+struct TabPage : UI::CustomCanvasSceneObject {
+    TabPage()
+    {
+        setParent(Engine::Scene::Instance()->Root());
+        setParentItem(Engine::Scene::Instance()->Root());
+    }
+    bool HasBottomBar() const override { return true; }
+};
+
+Engine::Sprite SpriteOf(const QObject* view, const char* slot)
+{
+    return view->property(slot).value<PictureSlot*>()->GetSprite();
+}
+
+QStringList SelectedTabs()
+{
+    QStringList targets;
+    for (const auto* tab : Engine::FindInChildren<UI::TapBar::TapBarItemView>(TapBarMenu::Instance()))
+        if (tab->property("isSelected").toBool()) targets.append(tab->Target());
+    return targets;
+}
+
+TEST_F(HomePage, ShowsEachKindOfSectionInTheServersOrderWithItsOwnPicture)
+{
+    enum Width { IMAGE = 10, THUMB = 20, PROMOTION = 30 };
+    Json::Value story = Story(12, "Low Tide");
+    story["image"] = Json::FromString(server.ServePicture("image.png", {IMAGE, 8}));
+    story["thumb"] = Json::FromString(server.ServePicture("thumb.png", {THUMB, 8}));
+    story["promotion"] = Json::FromString(server.ServePicture("promotion.png", {PROMOTION, 8}));
+    reply["payload"]["preload"]["assets"]["images"] = {story["image"],
+                                                       Json::FromString(server.ServePicture("later.png"))};
+    const std::pair<const char*, Width> kinds[] = {
+        {"covers", THUMB},    {"carousel", PROMOTION}, {"categories", IMAGE}, {"cards", THUMB},
+        {"panel", PROMOTION}, {"ranking", THUMB},      {"thumbs", THUMB}};
+    Sections() = {{{"type", "Carousel"}, {"items", {story}}}, {{"type", "cards"}, {"title", "Empty"}}};
+    for (const auto& [type, width] : kinds)
+        Sections().push_back({{"type", type}, {"title", type}, {"items", {story, story}}});
+    Start();
+
+    const auto sections = Engine::FindInChildren<HomeWidgetContainerView>(HomePageCanvas::Instance());
+    ASSERT_EQ(sections.size(), 7);
+    for (int i = 0; i < sections.size(); ++i) {
+        SCOPED_TRACE(kinds[i].first);
+        EXPECT_EQ(sections[i]->property("txtTitle").toString(), kinds[i].first);
+        const auto tiles = Engine::FindInChildren<HomeWidgetBaseView>(sections[i]);
+        ASSERT_EQ(tiles.size(), 2);
+        EXPECT_EQ(SpriteOf(tiles[1], "coverImage").Texture().width(), kinds[i].second);
+        Click(tiles[1]);
+        Settle();
+        Tap("Close");
+    }
+    EXPECT_TRUE(Shows("1") && Shows("2") && !Shows("3"));
+    EXPECT_EQ(server.Count("image.png"), 1);
+    EXPECT_EQ(server.Count("later.png"), 1);
+}
+
+TEST_F(HomePage, ScrollsByDragAndByWheelOverARowThatScrollsSideways)
+{
+    const Json::Value story = Story(12, "Low Tide");
+    Sections() = Json::Value::array();
+    for (int i = 0; i < 6; ++i) Sections().push_back({{"type", "cards"}, {"items", {story, story, story}}});
+    Start();
+    const QQuickItem* tile = Engine::FindInChildren<HomeWidgetBaseView>(HomePageCanvas::Instance()).first();
+    const auto top = [tile] { return tile->mapToScene({}).y(); };
+
+    Render();
+    const double atFirst = top();
+    const QPointF overTile = tile->mapToScene({100, 300});
+    QWheelEvent wheel(overTile, overTile, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Engine::Scene::Instance()->Window(), &wheel);
+    // A wheel's glide runs on Qt's own clock.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top() < atFirst; }));
+
+    Drag({0.2, 0.8}, {0.2, 0.2});
+    EXPECT_LT(top(), atFirst - 200);
+    EXPECT_FALSE(Stack()->HasModalOpen());
+}
+
+TEST_F(StorySheet, ReadsOnOrRestartsAfterAYes)
+{
+    const struct {
+        QStringList taps;
+        const char* request;
+        bool namesChapter;
+    } cases[] = {
+        {{"Read"}, "story/12/play", true},
+        {{"Restart", "Restart the chapter", "Yes"}, "story/12/chapters/34/restart", false},
+        {{"Restart", "Restart the chapter", "No", "Restart the story", "Yes"}, "story/12/restart", true},
+        {{"Restart", "Cancel", "Read"}, "story/12/play", true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.request);
+        server.On(row.request, Reply::Held());
+        Start();
+        Tap("Low Tide");
+        EXPECT_FALSE(TapBarMenu::Instance()->IsActive());
+        ASSERT_EQ(server.Count("story/12/fetch"), 1);
+        EXPECT_THAT(server.Requests("story/12/fetch")[0].headers["authorization"].toStdString(),
+                    testing::EndsWith(TOKEN));
+
+        for (const QString& text : row.taps) Tap(text);
+        EXPECT_TRUE(WaitUntil([&] { return server.Count(row.request) == 1; }, 10));
+        EXPECT_EQ(Shows("The Keeper"), row.namesChapter);
+
+        PressBack();
+        Settle();
+        EXPECT_TRUE(Shows("Read"));
+        EXPECT_FALSE(Shows("Restart the story"));
+        server.Release();
+    }
+}
+
+TEST_F(StorySheet, IsRefilledInPlaceAndRestartsOnlyTheStoryAskedAbout)
+{
+    FirstStory()["image"] = Json::FromString(server.ServePicture("cover.png"));
+    Sections()[0]["items"].push_back(Story(13, "High Water"));
+    server.On("story/12/restart", Reply::Held());
+    Start();
+    const BookDisplayScreen* sheet = BookDisplayScreen::Instance();
+    for (const auto* text : {"Low Tide", "Restart", "Restart the story"}) Tap(text);
+    EXPECT_TRUE(SpriteOf(sheet, "imgCover").IsValid());
+
+    HomePageCanvas::ShowWidgetDetails(13);
+    HomePageCanvas::ShowWidgetDetails(99);
+    EXPECT_EQ(sheet->Title(), "High Water");
+    EXPECT_EQ(sheet->opacity(), 1);
+    EXPECT_FALSE(SpriteOf(sheet, "imgCover").IsValid());
+    EXPECT_EQ(HomePageCanvas::Instance()->arrModalScreens.size(), 1);
+
+    Tap("Yes");
+    EXPECT_TRUE(WaitUntil([&] { return server.Count("story/12/restart") == 1; }, 10));
+}
+
+TEST_F(TabBar, OpensTheLastSelectedTabAndSwitchesBetweenThePages)
+{
+    Tabs() = {Tab("homepage", "selected"), Tab("rewards", "selected"), Tab("library")};
+    FirstStory()["image"] = HeldPicture("cover.png");
+    server.On(JOIN, Reply::Ok(Json::Compact(reply)));
+    Launch();
+    for (const char* name : {"rewardsPage", "libraryPage"})
+        TapBarMenu::Instance()->setProperty(name,
+                                            QVariant::fromValue<UI::CustomCanvasSceneObject*>(new TabPage));
+    Settle();
+    const auto isOpen = [](const char* page) {
+        return Stack()->PeekScene() == TapBarMenu::Instance()->property(page).value<QObject*>();
+    };
+    server.Release();
+    Settle();
+    EXPECT_TRUE(isOpen("rewardsPage"));
+    EXPECT_EQ(SelectedTabs(), QStringList{"rewards"});
+    EXPECT_EQ(loads, 1);
+
+    for (const auto& [tab, page] : {std::pair{"library", "libraryPage"}, {"homepage", "homePage"}}) {
+        Tap(tab);
+        EXPECT_TRUE(isOpen(page));
+        EXPECT_EQ(SelectedTabs(), QStringList{tab});
+        EXPECT_EQ(Stack()->PeekScene_1(), nullptr);
+    }
+
+    Tap("rewards");
+    Tap("library");
+    EXPECT_EQ(Stack()->PeekScene_1(), HomePageCanvas::Instance());
+}
+
+} // namespace
+} // namespace Quillory::Testing
