@@ -14,6 +14,8 @@ class Social : public GameTest {
 protected:
     void Start()
     {
+        // The splash screen starts the service at every launch.
+        service.calls.clear();
         Launch();
         Manager().OnFacebookInitialized.Add(
             &owner, [this](bool isStarted) { events.append(isStarted ? "started" : "not started"); });
