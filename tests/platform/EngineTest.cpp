@@ -60,6 +60,18 @@ private:
     QStringList& trace;
 };
 
+TEST(RealTimeClock, WakesForEachCallThatIsDueBeforeAllOthers)
+{
+    const Clock clock(Clock::Drive::RealTime);
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::seconds(30), &loop, [&] { loop.exit(1); });
+    for (int round = 0; round < 2; ++round) {
+        Clock::After(&loop, 0, [&] { loop.exit(0); });
+        ASSERT_EQ(loop.exec(), 0);
+        Clock::After(&loop, 1000, [] {});
+    }
+}
+
 TEST_F(EngineLayer, RoutinesResumeInTheOrderOfTheirTimesAndEndWithTheirOwners)
 {
     auto shortLived = std::make_unique<QObject>();

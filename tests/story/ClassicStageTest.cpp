@@ -91,7 +91,6 @@ TEST_F(ClassicStage, AChapterIsPlayedToItsEndAndSavedOnTheWay)
     EXPECT_TRUE(Device::Storage::Read(DataPath("res2/local_save.json")));
 
     Tap();
-    Click("storyInput");
     Type("bin");
     Press("OK");
     EXPECT_TRUE(Shows("Hello, Robin.") && Shows("Wren"));

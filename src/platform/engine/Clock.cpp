@@ -70,7 +70,8 @@ void Clock::StepTowards(double limit)
 Clock::Slot Clock::Insert(double seconds, std::function<void()> work)
 {
     const Slot slot(Now() + (seconds > 0 ? seconds : 0), ++scheduledCount);
-    if (calls.emplace(slot, std::move(work)).first == calls.begin()) Arm();
+    calls.emplace(slot, std::move(work));
+    if (calls.begin()->first == slot) Arm();
     return slot;
 }
 
