@@ -7,6 +7,7 @@
 #include "ui/l10n/LocalizationManager.h"
 
 #include <QCoreApplication>
+#include <QFont>
 
 namespace Quillory {
 namespace {
@@ -32,6 +33,12 @@ void InstallServices(const LaunchOptions& options)
     if (options.replaceServices) options.replaceServices(suite);
 }
 
+/// Left to itself, Qt takes an emoji from the first font that has it, which may be one without colours.
+void PreferColorEmoji()
+{
+    for (const char* family : {"Inter", "Vollkorn"}) QFont::insertSubstitution(family, "Noto Color Emoji");
+}
+
 } // namespace
 
 Application::Application(const LaunchOptions& options, std::unique_ptr<Device::Host> host,
@@ -42,6 +49,7 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<Device::H
     Device::Storage::SetSealed(false);
     Api::Config::SetLaunchOverrides(ConfigOverrides(options));
     InstallServices(options);
+    PreferColorEmoji();
 
     scene.Load(scene.Template("Quillory/App/MainScene.qml"));
     // From here on the back key is heard.
