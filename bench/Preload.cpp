@@ -53,7 +53,7 @@ Preload PreloadInGame(const QString& folderUrl)
 double PreloadWithCurl(const QString& folderUrl)
 {
     const QTemporaryDir folder;
-    const QStringList arguments = {"--silent",
+    const QStringList arguments = {"--no-progress-meter",
                                    "--fail",
                                    "--noproxy",
                                    "*",
