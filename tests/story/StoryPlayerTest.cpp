@@ -203,7 +203,7 @@ TEST_F(StoryPlaying, AnUnlockTellsItsCallerHoweverItEnds)
     }
     EXPECT_THAT(told, ElementsAre("f.png", "ended", "ended", "ended", "ended"));
     ASSERT_EQ(server.Count(path), 3);
-    EXPECT_EQ(server.Requests(path)[0].body, R"({"token":"t"})");
+    EXPECT_EQ(server.Requests(path)[0].body, "{\n  \"token\": \"t\"\n}");
 }
 
 } // namespace

@@ -116,6 +116,8 @@ void Harness::Launch()
 void Harness::Kill()
 {
     game.reset();
+    // What was held for the game that has gone must not count as held for the next.
+    server.Release();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
