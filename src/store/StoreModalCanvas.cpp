@@ -84,7 +84,7 @@ void StoreModalCanvas::OnCloseClickEvent()
 {
     Engine::Guarded([this] {
         PlayClickSound();
-        BackStackManager::Instance()->PopModal();
+        BackStackManager::Instance()->CloseModal(this);
         OnFailure();
     });
 }

@@ -77,9 +77,9 @@ void StoreScreen::PopuplateData(int index)
 
 void StoreScreen::OnBackClickEvent()
 {
-    Engine::Guarded([] {
+    Engine::Guarded([this] {
         PlayClickSound();
-        BackStackManager::Instance()->PopModal();
+        BackStackManager::Instance()->CloseModal(this);
     });
 }
 

@@ -165,9 +165,10 @@ TEST_F(TabBar, OpensTheLastSelectedTabAndSwitchesBetweenThePages)
     const auto isOpen = [](const char* page) {
         return Stack()->PeekScene() == TapBarMenu::Instance()->property(page).value<QObject*>();
     };
+    EXPECT_TRUE(isOpen("rewardsPage"));
     server.Release();
     Settle();
-    EXPECT_TRUE(isOpen("rewardsPage"));
+    EXPECT_TRUE(isOpen("homePage")) << "once its pictures are there";
     EXPECT_EQ(SelectedTabs(), QStringList{"rewards"});
     EXPECT_EQ(loads, 1);
 

@@ -185,6 +185,16 @@ TEST_F(ClassicStage, BackgroundsCoverTheStageAndAPairStandsApart)
     EXPECT_TRUE(Shows("Backround")) << "a background without an address keeps the old picture";
 }
 
+TEST_F(ClassicStage, ATapSendsTheEndingAgainEvenWhenTheLastStepTookNoTaps)
+{
+    Play(OnePlan(List(1, Haptic("vibrate"))));
+    const int saves = server.Count(SAVE);
+    ASSERT_EQ(server.Requests(SAVE).back().method, "PUT");
+    Tap();
+    EXPECT_GT(server.Count(SAVE), saves);
+    EXPECT_EQ(User().SoftCurrency, 990);
+}
+
 TEST_F(ClassicStage, AVibrationAdvancesByItselfUnlessTheStoryIsClosed)
 {
     Play(OnePlan({Line("a"), Haptic("vibrate"), Line("b"), Haptic("shaking"), Line("c")}));

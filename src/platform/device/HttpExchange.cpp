@@ -106,6 +106,10 @@ void HttpExchange::Start(const QUrl& address)
 
     connectDeadline = Engine::Clock::Schedule(request.connectTimeout, [this] { Fail("Connection timeout"); });
     connect(reply, &QNetworkReply::requestSent, this, [this] { connectDeadline = {}; });
+    // A slow transfer is not a dead one: the time-out starts again with every piece.
+    connect(reply, &QNetworkReply::readyRead, this, [this] {
+        deadline = Engine::Clock::Schedule(request.timeout, [this] { Fail("Request timeout"); });
+    });
     connect(reply, &QNetworkReply::finished, this, &HttpExchange::OnReplyFinished);
 }
 

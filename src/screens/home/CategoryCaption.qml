@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.UI
-import Quillory.Screens
 
 // The small line over a title.
 Label {

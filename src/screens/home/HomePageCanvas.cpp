@@ -31,8 +31,11 @@ void HomePageCanvas::LoadHomePage(const QObject* owner, Helpers::AssetCache::Pro
 void HomePageCanvas::OnImagesLoaded()
 {
     InitUI();
-    // When the tab bar was quicker, what is on top by now is the server's choice of page, or the player's.
-    if (Shell::Instance()->IsSplashOnTop()) UI::BackStackManager::Instance()->ReplaceScene(this, 1);
+    // It takes the place of the splash, or of the page that a quicker tab bar opened, but not of a story or
+    // anything else that the player has opened since.
+    UI::BackStackManager* stack = UI::BackStackManager::Instance();
+    const bool isLonePage = !stack->PeekScene_1() && !stack->HasModalOpen();
+    if (Shell::Instance()->IsSplashOnTop() || isLonePage) stack->ReplaceScene(this, 1);
     Log::Info("@Home shown at: " + QString::number(Engine::Clock::Now()));
     OnHomePageLoaded.Raise();
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import Quillory.UI
-import Quillory.Screens
 
 // Darkens the foot of a picture, so that text can stand on it.
 Rectangle {

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.UI
-import Quillory.Screens
 
 Picture {
     radius: Theme.radiusSmall

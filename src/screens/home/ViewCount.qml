@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.UI
-import Quillory.Screens
 
 Row {
     property alias text: count.text

@@ -60,6 +60,8 @@ std::function<void(bool)> StoryPlayer::PrepareForStart(int gameId, bool isRestar
     if (isRestart) saver.BeginRestart(gameId);
 
     return Owned(this, [=, this, chaptersBefore = chaptersOpened](bool isStarted) {
+        // An earlier restart that failed meanwhile has taken this one's mark with its own.
+        if (isRestart && isStarted && chaptersOpened == chaptersBefore) saver.BeginRestart(gameId);
         if (isRestart) saver.EndRestart(gameId, isStarted);
         if (!isStarted || chaptersOpened != chaptersBefore || gameId != GetGameId()) return;
 

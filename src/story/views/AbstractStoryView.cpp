@@ -34,6 +34,8 @@ void AbstractStoryView::Init()
 void AbstractStoryView::HandleEndOfChapter()
 {
     Log::Info("Chapter Completed!!!");
+    // Whatever the last step was, a tap can now send the completed save again.
+    isTapable = true;
 }
 
 void AbstractStoryView::OnChapterStarted()

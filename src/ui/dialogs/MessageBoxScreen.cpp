@@ -1,5 +1,6 @@
 #include "ui/dialogs/MessageBoxScreen.h"
 
+#include "platform/device/Storage.h"
 #include "platform/engine/Failure.h"
 #include "platform/engine/Tween.h"
 #include "ui/audio/AudioManager.h"
@@ -27,6 +28,8 @@ void MessageBoxScreen::_ShowDialogYesNo(const QString& title, const QString& msg
                                         bool isNoButtonActive, const QString& sNoButton,
                                         const QString& sYesButton)
 {
+    // Once the account is gone, the message that is up is the last: its answer quits the game.
+    if (isAsking && Device::Storage::IsSealed()) return;
     this->optionEvent = std::move(optionEvent);
     txtTitle = title.isEmpty() ? Localized("CONFIRMATION") : title;
     txtMessage = msg;

@@ -14,10 +14,9 @@ TapBarItemView {
         Accessible.role: Accessible.PageTab
         onClicked: tab.OnClickEvent()
 
-        // The icon stands over the caption; without a caption, in the middle.
         Item {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: tab.isSelected ? -18 : 0
+            anchors.verticalCenterOffset: -12
 
             SpriteItem {
                 id: icon
@@ -51,7 +50,7 @@ TapBarItemView {
             }
         }
         Label {
-            y: parent.height / 2 + 18
+            y: parent.height / 2 + 22
             width: parent.width
             visible: tab.isSelected
             text: tab.txtTitle

@@ -42,8 +42,11 @@ void TapBarMenu::OnImagesLoaded(const CustomCanvasSceneObject* screenAtInit)
     const BackStackManager* stack = BackStackManager::Instance();
     const bool isIdleAtHome = stack->PeekScene() == homePage && !stack->HasModalOpen();
     if (stack->PeekScene() == screenAtInit || isIdleAtHome) return selected->OnClickEvent();
+    const QString openPage = stack->ContainsScene(libraryPage)   ? "library"
+                             : stack->ContainsScene(rewardsPage) ? "rewards"
+                                                                 : "homepage";
     for (TapBarItemView* tab : std::as_const(tapBarItems))
-        tab->EnableDisableSelected(tab->Target() == "homepage");
+        tab->EnableDisableSelected(tab->Target() == openPage);
 }
 
 void TapBarMenu::ResetSelectedState()

@@ -1,6 +1,5 @@
 import QtQuick
 import Quillory.Story
-import Quillory.UI
 
 MeThoughtsBubbleView {
     id: me
