@@ -176,8 +176,8 @@ TEST_F(TabBar, OpensTheLastSelectedTabAndSwitchesBetweenThePages)
         Tap(tab);
         EXPECT_TRUE(isOpen(page));
         EXPECT_EQ(SelectedTabs(), QStringList{tab});
-        EXPECT_EQ(Stack()->PeekScene_1(), nullptr);
     }
+    EXPECT_EQ(Stack()->PeekScene_1(), nullptr);
 
     Tap("rewards");
     Tap("library");
