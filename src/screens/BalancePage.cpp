@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "store/StoreScreen.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/tapbar/TapBarMenu.h"
 
 namespace Quillory::Screens {
 namespace {
@@ -31,6 +32,12 @@ void BalancePage::OnScreenInit(const QStringList& parameters)
 {
     CustomCanvasSceneObject::OnScreenInit(parameters);
     HandleCurrencyUpdate();
+}
+
+void BalancePage::OnBackKey()
+{
+    CustomCanvasSceneObject::OnBackKey();
+    UI::TapBar::TapBarMenu::Instance()->MarkOpenPage();
 }
 
 void BalancePage::LoadScreen()

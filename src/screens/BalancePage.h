@@ -17,6 +17,7 @@ public:
     UI::AnimationStyle AnimateStyle() const override { return UI::AnimationStyle::AutoSlide; }
     bool HasBottomBar() const override { return true; }
     void OnScreenInit(const QStringList& parameters) override;
+    void OnBackKey() override;
 
     /// Builds the page anew. A hidden page waits until it is shown, so that its pictures do not slow a
     /// launch.

@@ -25,6 +25,11 @@ TEST_F(TabPages, TheTabsKeepAtMostOnePageOverTheHomePage)
     OpenTab(0);
     EXPECT_EQ(stack->PeekScene(), home);
     EXPECT_EQ(stack->PeekScene_1(), nullptr);
+
+    OpenTab(2);
+    PressBack();
+    Settle();
+    EXPECT_EQ(Find("Home")->parentItem()->parentItem()->property("isSelected"), true);
 }
 
 TEST_F(TabPages, TheLibraryFollowsOnlyItsOwnTabsAndLeadsToTheStoreAndTheSettings)

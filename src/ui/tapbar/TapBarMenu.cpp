@@ -42,6 +42,12 @@ void TapBarMenu::OnImagesLoaded(const CustomCanvasSceneObject* screenAtInit)
     const BackStackManager* stack = BackStackManager::Instance();
     const bool isIdleAtHome = stack->PeekScene() == homePage && !stack->HasModalOpen();
     if (stack->PeekScene() == screenAtInit || isIdleAtHome) return selected->OnClickEvent();
+    MarkOpenPage();
+}
+
+void TapBarMenu::MarkOpenPage()
+{
+    const BackStackManager* stack = BackStackManager::Instance();
     const QString openPage = stack->ContainsScene(libraryPage)   ? "library"
                              : stack->ContainsScene(rewardsPage) ? "rewards"
                                                                  : "homepage";

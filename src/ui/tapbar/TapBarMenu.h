@@ -28,6 +28,8 @@ public:
     void Init(const QObject* owner, std::function<void()> onReady = {});
     void EnableDisableObject(bool value) { SetActive(value); }
     void ResetSelectedState();
+    /// Selects the tab of the page that is open, without opening anything.
+    void MarkOpenPage();
     /// Knows "homepage", "rewards" and "library". It leaves every tab unselected.
     void OpenScreen(const QString& screenName);
 
