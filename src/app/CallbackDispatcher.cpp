@@ -140,12 +140,13 @@ Next OnAd(const Callback& callback)
 Next OnBank(const Callback& callback)
 {
     const Base::Data& data = *callback.data;
-    if (data.ui != "offer" && data.ui != "product") return Next::WithNextReply;
-    if (data.content.empty()) return Skip(callback, "it has no content");
     if (data.ui == "offer") {
+        // Without blocks the popup still leads to the store.
         Copy<StoreCallabcksScreen>(&GameManager::storeCallbackPopup)->ShowPopup(data.content);
         return Next::OnClose;
     }
+    if (data.ui != "product") return Next::WithNextReply;
+    if (data.content.empty()) return Skip(callback, "it has no content");
     const auto& product = data.content.front().product;
     if (!product) return Skip(callback, "it has no product");
     return Open([product] { Store::StoreModalCanvas::Instance()->ShowProduct(product, CurrencyType::HARD); });

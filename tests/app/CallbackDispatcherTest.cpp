@@ -43,6 +43,7 @@ TEST_F(Dispatcher, EachKindOpensWhatItShouldAndHandsOnWhenItShould)
         {Callback("ad", R"("ui": "rewarded")"), OnClose, "CallbacksPopup"},
         {Callback("ad", R"("ui": "native")"), AtOnce, "", "@@@ Ad not found: native"},
         {Callback("bank", R"("ui": "offer", "content": [{}])"), OnClose, "StoreCall"},
+        {Callback("bank", R"("ui": "offer")"), OnClose, "StoreCall"},
         {Callback("bank", R"("ui": "product", "content": [{"product": {"id": 1}}])"), AtOnce, "StoreModal"},
         {Callback("bank", R"("ui": "product", "content": [{}])"), AtOnce, "", "it has no product"},
         {Callback("bank", R"("ui": "product")"), AtOnce, "", "it has no content"},
