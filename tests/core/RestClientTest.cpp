@@ -120,6 +120,7 @@ TEST_F(RestClient, RetriesAContinuationOnlyForFailuresThatAnotherReplyMayCure)
         std::exception_ptr failure;
         int calls;
     } cases[] = {{std::make_exception_ptr(std::invalid_argument("bad")), 6},
+                 {std::make_exception_ptr(std::runtime_error("bad")), 6},
                  {std::make_exception_ptr(Engine::InvalidOperation("bad")), 1}};
     for (const auto& [failure, expectedCalls] : cases) {
         server.ForgetRequests();

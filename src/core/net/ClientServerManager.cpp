@@ -53,8 +53,8 @@ bool IsWorthRetrying(const std::exception& failure)
 {
     const std::type_info& kind = typeid(failure);
     return kind == typeid(Json::Error) || kind == typeid(Engine::Failure) ||
-           kind == typeid(std::invalid_argument) || kind == typeid(std::logic_error) ||
-           kind == typeid(std::exception);
+           kind == typeid(std::runtime_error) || kind == typeid(std::invalid_argument) ||
+           kind == typeid(std::logic_error) || kind == typeid(std::exception);
 }
 
 void QueueCallbacksOf(const QString& body)
