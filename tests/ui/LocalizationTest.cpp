@@ -74,6 +74,9 @@ TEST_F(Texts, ADownloadThatCannotBeUsedOrKeptFallsBackAndIsTriedAgain)
             server.Once(DOWNLOAD, Reply::Ok(body));
             EXPECT_EQ(Load(TUESDAY), expected) << body;
         }
+        // A refusal can come as a flat object too, and it is no dictionary.
+        server.Once(DOWNLOAD, {.status = 409, .body = R"({"YES": "conflict"})"});
+        EXPECT_EQ(Load(TUESDAY), expected) << "a refusal";
     };
     loadEachBadReply("Oui");
     server.Once(DOWNLOAD, Reply::Ok(R"({"YES": "Lundi"})"));

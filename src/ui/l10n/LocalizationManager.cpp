@@ -55,14 +55,19 @@ void LocalizationManager::LoadDictionary(const std::optional<QString>& lastUpdat
 
     ClientServerManager::SendServerCall<QString>(
         this, {.Uri = RestApi::GetAPI_DownloadLocalizationJson(), .Method = "GET"},
-        [=, this](const QString& reply, int) { OnDictionaryDownloaded(reply, fileName, *lastUpdateAt); });
+        [=, this](const QString& reply, int status) {
+            OnDictionaryDownloaded(reply, status, fileName, *lastUpdateAt);
+        });
 }
 
-void LocalizationManager::OnDictionaryDownloaded(const QString& reply, const QString& fileName,
+void LocalizationManager::OnDictionaryDownloaded(const QString& reply, int status, const QString& fileName,
                                                  const QString& lastUpdateAt)
 {
     try {
-        if (reply != "[]") {
+        // A refused download must not be kept as the texts of its date, or it would never be asked again.
+        if (status < 200 || status > 299) {
+            Log::Warning(QString("The texts were refused with status %1.").arg(status));
+        } else if (reply != "[]") {
             Adopt(reply.toUtf8());
             Storage::WriteAtomically(fileName, reply.toUtf8());
             Preferences::SetString(PREF_UPDATED_AT, lastUpdateAt);

@@ -31,7 +31,8 @@ public:
 
 private:
     void HandleOnLanguageChanged() { ClearMemory(); }
-    void OnDictionaryDownloaded(const QString& reply, const QString& fileName, const QString& lastUpdateAt);
+    void OnDictionaryDownloaded(const QString& reply, int status, const QString& fileName,
+                                const QString& lastUpdateAt);
     void Adopt(const std::optional<QByteArray>& document);
     void _UpdateLoadedWithAppDataConfigLocalizations();
 
