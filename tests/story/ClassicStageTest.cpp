@@ -3,7 +3,9 @@
 #include "store/StoreModalCanvas.h"
 #include "story/bubbles/TextTypewriterEffect.h"
 #include "story/engine/ChapterTitleCanvas.h"
+#include "story/views/chat/ChatStoryView.h"
 #include "story/views/classic/ActorSubView.h"
+#include "story/views/classic/ClassicStoryView.h"
 #include "tests/story/ChapterScript.h"
 #include "tests/support/GameTest.h"
 #include "ui/BackStackManager.h"
@@ -208,6 +210,31 @@ TEST_F(ClassicStage, AVibrationAdvancesByItselfUnlessTheStoryIsClosed)
     PressBack();
     Advance(3);
     EXPECT_EQ(User().SoftCurrency, 970);
+}
+
+TEST_F(ClassicStage, AnSmsPlanIsPlayedInAnEmptyChatAndTheStageComesBackAfterIt)
+{
+    Play(Chapter({{Plan({Line("One")}), Plan({Speech("Juno", "Text me"), Speech("Juno", "Again")}, "sms"),
+                   Plan({Line("Three")}), Plan({Speech("Bo", "Hey")}, "sms")}}));
+    const auto* player = GameManager::Instance()->storyPlayer;
+    const auto* chat = Engine::FindInChildren<Story::ChatStoryView>(player).first();
+    const auto* stage = Engine::FindInChildren<Story::ClassicStoryView>(player).first();
+    const auto* history = Engine::FindInChildren<Story::ChatHistory>(player).first();
+    const auto viewsShown = [&] { return std::pair(stage->IsActive(), chat->IsActive()); };
+    EXPECT_EQ(viewsShown(), std::pair(true, false));
+
+    Tap();
+    Tap();
+    EXPECT_EQ(viewsShown(), std::pair(false, true));
+    EXPECT_EQ(history->Count(), 2);
+    EXPECT_TRUE(Shows("Juno"));
+    Tap();
+    EXPECT_EQ(viewsShown(), std::pair(true, false));
+    EXPECT_TRUE(Shows("Three"));
+
+    Tap();
+    EXPECT_EQ(history->Count(), 1);
+    EXPECT_TRUE(Shows("Bo") && Shows("Hey"));
 }
 
 } // namespace

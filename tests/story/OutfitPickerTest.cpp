@@ -1,4 +1,7 @@
+#include "core/ActionEvents.h"
+#include "core/DeviceUtils.h"
 #include "tests/story/ScriptedChapter.h"
+#include "ui/l10n/LocalizationManager.h"
 
 namespace Quillory::Testing {
 namespace {
@@ -44,6 +47,10 @@ protected:
 
 TEST_F(OutfitPicker, LaysThePicksOverOneAnotherAndMakesThemTheAvatar)
 {
+    // The counter reads the same in every language.
+    Utils::SetLocale("fr-FR");
+    ActionEvents::LanguageChanged();
+    Localization::LocalizationManager::Instance()->LoadDictionary(std::nullopt);
     Dress({BODIES, NOTHING, HATS});
     EXPECT_TRUE(Shows("Choice (1/3)"));
     EXPECT_FALSE(Shows(PREVIOUS) || Shows("outfitPrice"));

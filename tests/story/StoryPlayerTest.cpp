@@ -119,6 +119,20 @@ TEST_F(StoryPlaying, AnOlderSaveIsNotRetriedAfterANewerOne)
     EXPECT_EQ(server.Count(SAVE), 2);
 }
 
+TEST_F(StoryPlaying, OnlyTheExactRestartMarksRestart)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"", PLAY}, {"RC", "story/12/chapters/34/restart"}, {"RG", RESTART}, {"rc", PLAY}, {"rg", PLAY}};
+    for (const auto& [mark, path] : cases) {
+        server.ForgetRequests();
+        Open(mark);
+        ASSERT_EQ(server.Count(path), 1) << mark.toStdString();
+        EXPECT_EQ(server.Requests(path)[0].method, "PUT");
+        Stack().PopScene();
+        Settle();
+    }
+}
+
 TEST_F(StoryPlaying, AStartWaitsThreeSecondsForUnsentProgressAndARestartIsNeverUndone)
 {
     Open();

@@ -8,7 +8,6 @@
 #include "story/views/AbstractStoryView.h"
 #include "ui/assets/TextureMerger.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/l10n/LocalizationManager.h"
 
 namespace Quillory::Story {
 namespace {
@@ -74,7 +73,8 @@ void WearBubbleView::ShowChoiceItem()
     const Item& item = Category().choices[currentIndex];
     const auto count = std::ssize(Category().choices);
     image->SetSprite(GetMergedSprite(item.image));
-    txtCount = Localized("OUTFIT_CHOICE") + QString(" (%1/%2)").arg(currentIndex + 1).arg(count);
+    // The same in every language.
+    txtCount = QString("Choice (%1/%2)").arg(currentIndex + 1).arg(count);
     costObj = item.cost > 0;
     txtCost = QString::number(item.cost);
     isCostHard = CurrencyOf(item) == CurrencyType::HARD;
