@@ -1,6 +1,7 @@
 #include "core/DeviceUtils.h"
 #include "integrations/social/FBManager.h"
 #include "platform/device/Log.h"
+#include "platform/engine/Scene.h"
 #include "tests/support/GameTest.h"
 
 namespace Quillory::Testing {
@@ -9,14 +10,21 @@ namespace {
 using Services::FeedShare;
 using Services::SocialResult;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Social : public GameTest {
 protected:
-    void Start()
+    /// `isRunningBefore`: the manager is made while the service runs already.
+    void Start(bool isRunningBefore = false)
     {
         // The splash screen starts the service at every launch.
         service.calls.clear();
         Launch();
+        if (isRunningBefore) {
+            Settle();
+            delete FBManager::Instance();
+            service.calls.clear();
+        }
         Manager().OnFacebookInitialized.Add(
             &owner, [this](bool isStarted) { events.append(isStarted ? "started" : "not started"); });
         Manager().OnFacebookProfileLoaded.Add(
@@ -48,6 +56,26 @@ TEST_F(Social, StartsOnceAndReportsAUserOfAnEarlierRun)
     EXPECT_THAT(TakeEvents(), ElementsAre("social-token-7c1e|555||", "started"));
     EXPECT_THAT(service.calls, ElementsAre("Start", "ReportActivation"));
     EXPECT_EQ(Log::Redact("social-token-7c1e"), "***");
+}
+
+TEST_F(Social, IsAskedAgainAtEachReturnFromAPause)
+{
+    const auto pauseAndReturn = [] {
+        Engine::Scene::Instance()->SetPaused(true);
+        Engine::Scene::Instance()->SetPaused(false);
+    };
+    Start();
+    TakeEvents();
+    service.calls.clear();
+    pauseAndReturn();
+    EXPECT_THAT(TakeEvents(), IsEmpty()) << "the service that the game started is started once";
+    EXPECT_THAT(service.calls, IsEmpty());
+
+    Start(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("started"));
+    pauseAndReturn();
+    EXPECT_THAT(TakeEvents(), ElementsAre("started"));
+    EXPECT_THAT(service.calls, ElementsAre("ReportActivation", "ReportActivation"));
 }
 
 TEST_F(Social, AServiceThatDidNotStartIsAskedNothing)

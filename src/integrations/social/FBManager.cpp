@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/engine/Owned.h"
+#include "platform/engine/Scene.h"
 #include "platform/services/Suite.h"
 
 namespace Quillory::ThirdParty::Facebook {
@@ -24,6 +25,13 @@ template <class Member>
 auto FBManager::Completion(Member member)
 {
     return Engine::Owned(this, std::bind_front(member, this));
+}
+
+FBManager::FBManager() : Service("_FBManager")
+{
+    Engine::Scene::Instance()->OnPause.Add(this, [this](bool isPaused) {
+        if (!isPaused) Init();
+    });
 }
 
 void FBManager::Init()

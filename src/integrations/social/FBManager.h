@@ -19,7 +19,7 @@ public:
 
     using AppLinkCallback = std::function<void(const std::optional<QString>& gameId)>;
 
-    FBManager() : Service("_FBManager") {}
+    FBManager();
 
     /// With whether the service started.
     Engine::Event<bool> OnFacebookInitialized;
@@ -28,7 +28,7 @@ public:
     /// With one of the ERROR_ codes and a message.
     Engine::Event<int, QString> OnFacebookProfileError;
 
-    /// Starts the service, once.
+    /// Starts the service, once. It is asked again at every return from a pause.
     void Init();
 
     /// `callback` gets all that follows "game=" in the deferred app link. It is never called when the service
