@@ -165,7 +165,9 @@ TEST_F(ChatStory, TheTapHintKeepsClearOfEveryKindOfAnswer)
     } steps[] = {{input, "chatInput"}, {input, "sendMessage"}, {CHOICE, "choice"}, {DIRECTION, "direction"}};
     // It blinks in the same place, whether it is seen or not.
     const QQuickItem* hint = Player()->findChild<QQuickItem*>("tapToContinue");
-    const auto area = [](const QQuickItem* item) { return item->mapRectToScene({0, 0, item->width(), item->height()}); };
+    const auto area = [](const QQuickItem* item) {
+        return item->mapRectToScene({0, 0, item->width(), item->height()});
+    };
 
     int gameId = 1;
     for (const auto& [step, answer] : steps) {

@@ -116,8 +116,7 @@ void ChapterTitleCanvas::OnChapterReceived(Json::Value payload)
         HandOver();
     };
     const auto onProgress = [this](const QString&, int index, int count) {
-        if (count > 0)
-            ShowProgress(Localized("DOWNLOADING").arg(index).arg(count), double(index) / count);
+        if (count > 0) ShowProgress(Localized("DOWNLOADING").arg(index).arg(count), double(index) / count);
     };
     player->Init(std::move(payload), onReady, onProgress);
 }
