@@ -7,6 +7,9 @@ namespace {
 const QString CHOICE = R"({"type": "me", "display": [{"choice": 1, "text": "Tea"},
     {"choice": 2, "text": "Cake", "onclick": [{"action": "purchase", "params": {"value": 5}}]}]})";
 
+const QString DIRECTION = R"({"type": "me", "display": [{"choice": 1, "type": "direction", "value": "left"},
+    {"choice": 2, "type": "direction", "value": "right"}]})";
+
 class ChatStory : public ScriptedChapter {
 protected:
     static Story::ChatHistory* History()
@@ -151,6 +154,42 @@ TEST_F(ChatStory, ALongHistoryScrollsByDragAndKeepsOnlyWhatIsNearInTheScene)
     Tap();
     EXPECT_TRUE(IsInView("Line 50"));
     EXPECT_LT(PlaceOf("Line 50").y(), PlaceOf("Tea").y() - 0.03) << "the answers cover no message";
+}
+
+TEST_F(ChatStory, TheTapHintKeepsClearOfEveryKindOfAnswer)
+{
+    const QString input = R"({"type": "me", "display": [{"input": {"label": "Name?", "name": "cat"}}]})";
+    const struct {
+        QString step;
+        const char* answer;
+    } steps[] = {{input, "chatInput"}, {input, "sendMessage"}, {CHOICE, "choice"}, {DIRECTION, "direction"}};
+    // It blinks in the same place, whether it is seen or not.
+    const QQuickItem* hint = Player()->findChild<QQuickItem*>("tapToContinue");
+    const auto area = [](const QQuickItem* item) {
+        return item->mapRectToScene({0, 0, item->width(), item->height()});
+    };
+
+    int gameId = 1;
+    for (const auto& [step, answer] : steps) {
+        SCOPED_TRACE(answer);
+        Play({.mode = "chat", .dialogs = {step}, .gameId = gameId++});
+        Render();
+        ASSERT_TRUE(Find(answer));
+        EXPECT_FALSE(area(hint).intersects(area(Find(answer))));
+        Leave();
+    }
+}
+
+TEST_F(ChatStory, ADirectionIsEchoedWithoutAnEmptyBalloon)
+{
+    Play({"chat", {DIRECTION, Line("actor", "Here")}});
+    const double before = History()->implicitHeight();
+    Press("direction");
+    EXPECT_EQ(History()->Count(), 1);
+    // A balloon is over 80 units high; the spacing of a message is 18.
+    EXPECT_LT(History()->implicitHeight() - before, 40);
+    Tap();
+    EXPECT_TRUE(Shows("Here"));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ ChatStoryView {
             }
         }
 
-        // The answers push the history up. Without any, the room is the tap hint's.
+        // The answers push the history up. Below them, or alone, the room is the tap hint's.
         Rectangle {
             id: tray
 
@@ -64,7 +64,7 @@ ChatStoryView {
 
             anchors.bottom: parent.bottom
             width: parent.width
-            height: answers ? answers.height + (answers === input ? 0 : Theme.headerHeight / 2) : Theme.touchTarget
+            height: answers ? answers.height + Theme.headerHeight / 2 : Theme.touchTarget
             color: answers ? Theme.surface : "transparent"
 
             ChoicesBubbleLayout {
