@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "core/net/RestApi.h"
 #include "ui/BackStackManager.h"
-#include "ui/l10n/LocalizationManager.h"
 
 namespace Assets::Scripts::GamePlay {
 namespace {
@@ -116,7 +115,8 @@ void ChapterTitleCanvas::OnChapterReceived(Json::Value payload)
         HandOver();
     };
     const auto onProgress = [this](const QString&, int index, int count) {
-        if (count > 0) ShowProgress(Localized("DOWNLOADING").arg(index).arg(count), double(index) / count);
+        if (count > 0)
+            ShowProgress(QString("Downloading: %1/%2").arg(index).arg(count), double(index) / count);
     };
     player->Init(std::move(payload), onReady, onProgress);
 }
