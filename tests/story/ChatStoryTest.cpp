@@ -1,14 +1,15 @@
 #include "story/views/chat/ChatHistory.h"
-#include "tests/story/ScriptedChapter.h"
+#include "tests/story/ChapterScript.h"
 
 namespace Quillory::Testing {
 namespace {
 
-const QString CHOICE = R"({"type": "me", "display": [{"choice": 1, "text": "Tea"},
-    {"choice": 2, "text": "Cake", "onclick": [{"action": "purchase", "params": {"value": 5}}]}]})";
+using namespace Script;
 
-const QString DIRECTION = R"({"type": "me", "display": [{"choice": 1, "type": "direction", "value": "left"},
-    {"choice": 2, "type": "direction", "value": "right"}]})";
+const Json::Value CHOICE = Dialog("me", {Entry("Tea", {}, 1), Entry("Cake", {Priced(5)}, 2)});
+
+const Json::Value DIRECTION = Json::Parse(R"({"type": "me", "display": [
+    {"choice": 1, "type": "direction", "value": "left"}, {"choice": 2, "type": "direction", "value": "right"}]})");
 
 class ChatStory : public ScriptedChapter {
 protected:
@@ -17,10 +18,10 @@ protected:
         return Engine::FindInChildren<Story::ChatHistory>(Player()).first();
     }
 
-    static QStringList NumberedLines(int count)
+    static List NumberedLines(int count)
     {
-        QStringList lines;
-        for (int i = 1; i <= count; ++i) lines.append(Line("actor", QString("Line %1").arg(i)));
+        List lines;
+        for (int i = 1; i <= count; ++i) lines.push_back(Speech(PARTNER, "Line " + std::to_string(i)));
         return lines;
     }
 
@@ -40,8 +41,8 @@ protected:
 TEST_F(ChatStory, GrowsByOneMessageATapOnItsWritersSide)
 {
     Play({"chat",
-          {Line("actor", "Hi"), Line("me", "Hello"), Line("narrative", "Later"), Media("videos"),
-           Media("sounds"), Line("actor", "Bye")}});
+          {Speech(PARTNER, "Hi"), Speech(PARTNER, "Hello", "me"), Line("Later"), Media("videos"),
+           Media("sounds"), Speech(PARTNER, "Bye")}});
     ClickAt({0.5, 0.6});
     Advance(0.3);
     Tap();
@@ -60,7 +61,7 @@ TEST_F(ChatStory, GrowsByOneMessageATapOnItsWritersSide)
 
 TEST_F(ChatStory, EchoesAnAnswerAndShowsTheNextStepAtAFreeTap)
 {
-    Play({"chat", {CHOICE, Line("actor", "Yum"), Line("actor", "More")}});
+    Play({"chat", {CHOICE, Speech(PARTNER, "Yum"), Speech(PARTNER, "More")}});
     User().SoftCurrency = 9;
     Press("Cake");
     EXPECT_EQ(History()->Count(), 0);
@@ -81,9 +82,7 @@ TEST_F(ChatStory, EchoesAnAnswerAndShowsTheNextStepAtAFreeTap)
 
 TEST_F(ChatStory, EchoesTypedTextAndKeepsItInTheField)
 {
-    const QString input =
-        R"({"type": "me", "display": [{"input": {"label": "%1", "name": "cat", "default": "X"}}]})";
-    Play({"chat", {input.arg("Name?"), Line("actor", "Hi [cat]"), input.arg("Again?")}});
+    Play({"chat", {Input("Name?", "cat", "X"), Speech(PARTNER, "Hi [cat]"), Input("Again?", "cat", "X")}});
     EXPECT_TRUE(Shows("Name?"));
     Click("chatInput");
     Type("Tom");
@@ -101,12 +100,12 @@ TEST_F(ChatStory, EchoesTypedTextAndKeepsItInTheField)
 TEST_F(ChatStory, AnotherStoryStartsWithAnEmptyChatItsOwnPartnerAndNoPendingTap)
 {
     Play({.mode = "chat",
-          .dialogs = {Line("actor", "Old"), CHOICE},
+          .dialogs = {Speech(PARTNER, "Old"), CHOICE},
           .thumbnail = server.ServePicture("juno.png")});
     EXPECT_EQ(ColorOf("chatThumbnail"), Qt::red);
     Leave();
     Play({.mode = "chat",
-          .dialogs = {CHOICE, Line("actor", "Unseen")},
+          .dialogs = {CHOICE, Speech(PARTNER, "Unseen")},
           .chapterId = 12,
           .partner = "Ignored"});
     EXPECT_TRUE(Shows("Old") && Shows("Juno")) << "the same story goes on in the same chat";
@@ -141,7 +140,9 @@ TEST_F(ChatStory, TheBackButtonAndTheMenuCloseTheStory)
 
 TEST_F(ChatStory, ALongHistoryScrollsByDragAndKeepsOnlyWhatIsNearInTheScene)
 {
-    Play({"chat", NumberedLines(50) << CHOICE});
+    List lines = NumberedLines(50);
+    lines.push_back(CHOICE);
+    Play({"chat", lines});
     for (int i = 1; i < 50; ++i) Tap();
     EXPECT_TRUE(IsInView("Line 50"));
     EXPECT_LT(History()->childItems().size(), 25);
@@ -158,9 +159,9 @@ TEST_F(ChatStory, ALongHistoryScrollsByDragAndKeepsOnlyWhatIsNearInTheScene)
 
 TEST_F(ChatStory, TheTapHintKeepsClearOfEveryKindOfAnswer)
 {
-    const QString input = R"({"type": "me", "display": [{"input": {"label": "Name?", "name": "cat"}}]})";
+    const Json::Value input = Input("Name?", "cat", "");
     const struct {
-        QString step;
+        Json::Value step;
         const char* answer;
     } steps[] = {{input, "chatInput"}, {input, "sendMessage"}, {CHOICE, "choice"}, {DIRECTION, "direction"}};
     // It blinks in the same place, whether it is seen or not.
@@ -182,7 +183,7 @@ TEST_F(ChatStory, TheTapHintKeepsClearOfEveryKindOfAnswer)
 
 TEST_F(ChatStory, ADirectionIsEchoedWithoutAnEmptyBalloon)
 {
-    Play({"chat", {DIRECTION, Line("actor", "Here")}});
+    Play({"chat", {DIRECTION, Speech(PARTNER, "Here")}});
     const double before = History()->implicitHeight();
     Press("direction");
     EXPECT_EQ(History()->Count(), 1);

@@ -19,18 +19,6 @@ using testing::ElementsAre;
 
 const QString SAVE = "story/12/save";
 
-Value Priced(int price)
-{
-    return {{"action", "purchase"}, {"params", {{"value", price}}}};
-}
-
-Value Speech(const char* name, const char* text)
-{
-    Value dialog = Dialog("actor", text ? List(1, Entry(text)) : List());
-    dialog["name"] = name;
-    return dialog;
-}
-
 Value Answer(const char* type, const char* value, int choice)
 {
     return {{"type", type}, {"text", value}, {"value", value}, {"choice", choice}};
@@ -83,9 +71,8 @@ protected:
 
 TEST_F(ClassicStage, AChapterIsPlayedToItsEndAndSavedOnTheWay)
 {
-    const Value input = {{"input", {{"label", "Name?"}, {"name", "username"}, {"default", "Ro"}}}};
     Play(OnePlan(
-        {Line("Night."), Dialog("me", List(1, input)), Speech("Wren", "Hello, [username]."),
+        {Line("Night."), Input("Name?", "username", "Ro"), Speech("Wren", "Hello, [username]."),
          Question({Priced(5)}), Dialog("me", {Answer("direction", "left", 1), Answer("direction", "Up", 2)}),
          Dialog("me", {Answer("inventory", "key", 1), Answer("inventory", "map", 2)}), Line("End.", {END})}));
     Tap();
@@ -122,7 +109,7 @@ TEST_F(ClassicStage, AChapterIsPlayedToItsEndAndSavedOnTheWay)
 TEST_F(ClassicStage, ATapFirstFinishesTheTypingAndDoesNothingDuringAFade)
 {
     const std::string longLine(400, 'a');
-    Play(OnePlan({Line(longLine.c_str()), Speech("Wren", "Hi"), Line("Last")}));
+    Play(OnePlan({Line(longLine), Speech("Wren", "Hi"), Line("Last")}));
     Tap(0);
     EXPECT_FALSE(Shows("Hi"));
     Tap(0.6);
@@ -167,9 +154,8 @@ TEST_F(ClassicStage, AnAnswerThatCostsTooMuchOpensTheStoreAndOneLeftOverDoesNoth
 
 TEST_F(ClassicStage, BackgroundsCoverTheStageAndAPairStandsApart)
 {
-    Value chapter =
-        Chapter({{Plan({Speech("A", nullptr), Speech("B", "Two")}), Plan({Line("Dark")}, "black")},
-                 List(1, Plan({Speech("A", "Ring")}, "call"))});
+    Value chapter = Chapter({{Plan({Silent("A"), Speech("B", "Two")}), Plan({Line("Dark")}, "black")},
+                             List(1, Plan({Speech("A", "Ring")}, "call"))});
     AddBackgrounds(chapter, {Qt::red});
     Play(chapter);
     EXPECT_EQ(Screenshot().pixelColor(1, 1), Qt::red);

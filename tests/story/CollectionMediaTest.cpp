@@ -1,15 +1,18 @@
-#include "tests/story/ScriptedChapter.h"
+#include "tests/story/ChapterScript.h"
 
 namespace Quillory::Testing {
 namespace {
+
+using namespace Script;
 
 const QString UNLOCK = "story/1/chapters/11/unlock/media";
 
 class CollectionMedia : public ScriptedChapter {
 protected:
-    QString Picture(int price, QColor color)
+    Json::Value Picture(int price, QColor color)
     {
-        return Media("images", server.ServePicture(color.name().mid(1), {16, 16}, color), price);
+        return Media("images", server.ServePicture(color.name().mid(1), {16, 16}, color).toStdString(),
+                     price);
     }
     QString Unlocked()
     {
@@ -22,7 +25,7 @@ class CollectionPicture : public CollectionMedia, public testing::WithParamInter
 
 TEST_P(CollectionPicture, IsUnlockedByOneRequestAndCanBeTriedAgainAfterARefusal)
 {
-    Play({GetParam(), {Picture(3, Qt::red), Line("narrative", "Next")}});
+    Play({GetParam(), {Picture(3, Qt::red), Line("Next")}});
     EXPECT_EQ(ColorOf("collectionPicture"), Qt::red);
     EXPECT_TRUE(Shows("3"));
 
@@ -50,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(InEitherView, CollectionPicture, testing::Values("class
 
 TEST_F(CollectionMedia, ALateReplyLeavesTheNextStepsPictureLocked)
 {
-    Play(
-        {"classic", {Picture(3, Qt::red), Picture(4, Qt::blue), Line("narrative", "Then"), Media("images")}});
+    Play({"classic", {Picture(3, Qt::red), Picture(4, Qt::blue), Line("Then"), Media("images")}});
     server.Once(UNLOCK, Reply::Held(Unlocked()));
     Press("unlockPicture");
     Tap();
@@ -71,14 +73,14 @@ TEST_F(CollectionMedia, AChatPictureIsUnlockedInTheChapterThatShowedIt)
 {
     Play({"chat", {Picture(3, Qt::red)}});
     Leave();
-    Play({.mode = "chat", .dialogs = {Line("actor", "Hi")}, .chapterId = 12});
+    Play({.mode = "chat", .dialogs = {Speech(PARTNER, "Hi")}, .chapterId = 12});
     Press("unlockPicture");
     EXPECT_EQ(server.Count(UNLOCK), 1);
 }
 
 TEST_F(CollectionMedia, EachPanelOfTheStageShowsForItsOwnStepOnly)
 {
-    Play({"classic", {Picture(0, Qt::red), Media("videos"), Media("sounds"), Line("narrative", "End")}});
+    Play({"classic", {Picture(0, Qt::red), Media("videos"), Media("sounds"), Line("End")}});
     const QStringList panels{"collectionPicture", "Video", "Voice message"};
     for (const QString& current : panels + QStringList{"none"}) {
         for (const QString& panel : panels) EXPECT_EQ(Shows(panel), panel == current) << qPrintable(panel);

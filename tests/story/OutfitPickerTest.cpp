@@ -1,39 +1,38 @@
 #include "core/ActionEvents.h"
 #include "core/DeviceUtils.h"
-#include "tests/story/ScriptedChapter.h"
+#include "tests/story/ChapterScript.h"
 #include "ui/l10n/LocalizationManager.h"
 
 namespace Quillory::Testing {
 namespace {
 
+using namespace Script;
 using testing::ElementsAre;
 
 const QString UNLOCK = "games/1/chapters/11/unlock/wear";
 const QString STORE_PICKS = "store/me/1";
 const QString CONFIRM = "confirmOutfit", NEXT = "nextItem", PREVIOUS = "previousItem";
 
-const QString BODIES = R"({"title": "Body", "items": [{"id": 1}, {"id": 2}, {"id": 9}]})";
-const QString HATS = R"({"title": "Hat", "items": [{"id": 3, "currency": "hard", "amount": 7},
-                                                   {"id": 1, "currency": "soft", "amount": 40}]})";
-const QString NOTHING = R"({"title": "Shoes", "items": []})";
+const Json::Value BODIES = Json::Parse(R"({"title": "Body", "items": [{"id": 1}, {"id": 2}, {"id": 9}]})");
+const Json::Value HATS = Json::Parse(R"({"title": "Hat", "items": [{"id": 3, "currency": "hard", "amount": 7},
+                                                                  {"id": 1, "currency": "soft", "amount": 40}]})");
+const Json::Value NOTHING = Json::Parse(R"({"title": "Shoes", "items": []})");
 
 class OutfitPicker : public ScriptedChapter {
 protected:
     /// Item 1 is red, 2 is blue, 3 is a half-transparent green; 9 has no picture.
-    void Dress(const QStringList& categories)
+    void Dress(const List& categories)
     {
-        QStringList objects;
+        List objects;
         for (const QColor& color : {QColor(Qt::red), QColor(Qt::blue), QColor(0, 255, 0, 128)}) {
-            const QString id = QString::number(objects.size() + 1);
-            objects.append(
-                QString(
-                    R"({"id": %1, "asset": {"path_root": "%2", "files": [{"key": "default", "url": ""}]}})")
-                    .arg(id, server.ServePicture("layer" + id, {16, 16}, color)));
+            const int id = int(objects.size()) + 1;
+            const QString address = server.ServePicture("layer" + QString::number(id), {16, 16}, color);
+            objects.push_back({{"id", id},
+                               {"asset",
+                                {{"path_root", Json::FromString(address)},
+                                 {"files", List(1, {{"key", "default"}, {"url", ""}})}}}});
         }
-        Play({.mode = "classic",
-              .dialogs = {R"({"type": "wear", "display": [)" + categories.join(',') + "]}",
-                          Line("narrative", "Done")},
-              .objects = objects.join(',')});
+        Play({.mode = "classic", .dialogs = {Dialog("wear", categories), Line("Done")}, .objects = objects});
     }
 
     QStringList Bodies(const QString& path) const
