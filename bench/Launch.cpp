@@ -1,7 +1,7 @@
 #include "bench/Bench.h"
-#include "devserver/GameServer.h"
 #include "platform/device/Storage.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/SampleServer.h"
 
 #include <QTemporaryDir>
 
@@ -60,8 +60,8 @@ double ResidentMegabytes(qint64 processId)
 Rows MeasureLaunch()
 {
     const QTemporaryDir home;
-    const DevServer::GameServer server({.dataDir = home.filePath("server").toStdString()});
-    const QStringList arguments = {"--api-url", QString::fromStdString(server.ApiUrl())};
+    const Testing::SampleServer server;
+    const QStringList arguments = {"--api-url", server.ApiUrl()};
     // The first launch fills the cache.
     GameProcess("quillory", arguments, home.path()).Watch(STILL_MILLISECONDS);
 

@@ -1,20 +1,13 @@
 #include "core/GameManager.h"
 #include "core/Shell.h"
-#include "devserver/GameServer.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/SampleGameTest.h"
 
 namespace Quillory::Testing {
 namespace {
 
 /// The game as a player meets it, against the development server.
-class MainRoad : public GameTest {
+class MainRoad : public SampleGameTest {
 protected:
-    void SetUp() override
-    {
-        options.apiUrl = QString::fromStdString(dev.ApiUrl());
-        options.startWithSplash = true;
-    }
-
     bool Reaches(const QString& text)
     {
         const bool isShown = WaitUntil([&] { return Shows(text); }, 20);
@@ -34,8 +27,6 @@ protected:
     }
 
     static int Stars() { return GameManager::GetGameData().User->SoftCurrency; }
-
-    DevServer::GameServer dev{{.dataDir = ScratchPath("server").toStdString()}};
 };
 
 TEST_F(MainRoad, LeadsFromTheSplashIntoAStoryThatGoesOnAfterARestart)

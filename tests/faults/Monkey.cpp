@@ -1,12 +1,11 @@
 #include "core/Shell.h"
 #include "platform/engine/Behaviour.h"
 #include "tests/faults/Faults.h"
-#include "tests/support/DevServerLink.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SampleServer.h"
 #include "ui/BackStackManager.h"
 
 #include <QQuickWindow>
-#include <QUrl>
 
 #include <atomic>
 #include <iostream>
@@ -30,7 +29,7 @@ public:
         const QString origin = game.server.Url().chopped(1);
         game.server.Otherwise(
             [this, origin](const RecordedRequest& request) { return Answer(request, origin); });
-        game.options.apiUrl = origin + QUrl(QString::fromStdString(upstream.ApiUrl())).path();
+        game.options.apiUrl = origin + upstream.ApiPath();
         game.options.startWithSplash = true;
         game.options.localServices = true;
         Launch();
@@ -106,7 +105,7 @@ private:
         if (dice < 3) return {.fault = Fault::DropConnection};
         if (dice < 5) return {.status = 503};
 
-        Reply reply = Relay(upstream, request, origin);
+        Reply reply = upstream.Relay(request, origin);
         if (dice < 8)
             reply.fault = Fault::DropConnection;
         else if (dice < 35 && game.server.HeldCount() < MAX_HELD)
@@ -156,8 +155,7 @@ private:
     std::mutex mutex;
     QRandomGenerator mischief;
     std::atomic<bool> isCalm = false;
-    QTemporaryDir serverData;
-    DevServer::GameServer upstream{{.dataDir = serverData.path().toStdString()}};
+    SampleServer upstream;
     Harness game;
 };
 

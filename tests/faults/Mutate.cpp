@@ -2,10 +2,8 @@
 #include "platform/device/Storage.h"
 #include "story/engine/StoryParser.h"
 #include "tests/faults/Faults.h"
-#include "tests/support/DevServerLink.h"
 #include "tests/support/Harness.h"
-
-#include <QUrl>
+#include "tests/support/SampleServer.h"
 
 #include <iostream>
 
@@ -36,13 +34,12 @@ struct Document {
 
 std::vector<Document> RealDocuments()
 {
-    const QTemporaryDir data;
-    const DevServer::GameServer server({.dataDir = data.path().toStdString()});
-    const QString base = QUrl(QString::fromStdString(server.ApiUrl())).path().mid(1);
+    const SampleServer server;
+    const QString base = server.ApiPath().mid(1);
     QString token;
     const auto ask = [&](const char* method, const QString& path, const QString& body = {}) {
         return Json::Parse(
-            Relay(server, {method, base + path, {{"authorization", "Bearer " + token}}, body}).body);
+            server.Relay({method, base + path, {{"authorization", "Bearer " + token}}, body}).body);
     };
 
     std::vector<Document> documents = {{Kind::SignIn, ask("POST", "auth/join", R"({"udid": "mutant"})")}};

@@ -1,38 +1,20 @@
 #include "core/GameManager.h"
-#include "core/Shell.h"
-#include "devserver/GameServer.h"
 #include "tests/screens/SettingsFixture.h"
+#include "tests/support/SampleGameTest.h"
 
 namespace Quillory::Testing {
 namespace {
 
 /// The whole game against the development server, driven by nothing but clicks and keys.
-class AccountJourney : public SettingsFixture {
+class AccountJourney : public SampleGame<SettingsFixture> {
 protected:
     void SetUp() override
     {
-        options.apiUrl = QString::fromStdString(dev.ApiUrl());
-        options.startWithSplash = true;
+        SampleGame::SetUp();
         Start();
     }
 
-    void Start()
-    {
-        Launch();
-        ReachHome();
-    }
-
-    void ReachHome()
-    {
-        ASSERT_TRUE(WaitUntil([] { return Shell::Instance()->IsHomeOnTop(); }));
-        Settle();
-    }
-
-    void OpenLibrary()
-    {
-        ClickAt({0.85, 0.97});
-        Settle();
-    }
+    void OpenLibrary() { OpenTab(2); }
 
     void LinkEmail(const QString& password)
     {
@@ -43,8 +25,6 @@ protected:
     }
 
     static const UserProfile& User() { return *GameManager::GetGameData().User; }
-
-    DevServer::GameServer dev{{.dataDir = ScratchPath("server").toStdString()}};
 };
 
 TEST_F(AccountJourney, ChangingTheLanguageChangesTheTextsOfGameAndServer)

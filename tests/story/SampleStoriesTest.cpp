@@ -1,20 +1,20 @@
 #include "core/GameManager.h"
 #include "core/net/RestApi.h"
-#include "devserver/GameServer.h"
 #include "story/engine/ChapterTitleCanvas.h"
-#include "tests/support/GameTest.h"
+#include "tests/support/SampleGameTest.h"
 #include "ui/BackStackManager.h"
 
 namespace Quillory::Testing {
 namespace {
 
 /// The development server's chat story and outfit story, from the title screen to the closing popup.
-class SampleStories : public GameTest {
+class SampleStories : public SampleGameTest {
 protected:
+    /// Signs in at the server without the splash screen, which would open the home page too.
     void SetUp() override
     {
-        dev.emplace(DevServer::Options{.dataDir = ScratchPath("server").toStdString()});
-        options.apiUrl = QString::fromStdString(dev->ApiUrl());
+        SampleGameTest::SetUp();
+        options.startWithSplash = false;
         Launch();
         ClientServerManager::SendServerCall<QString>(
             GameManager::Instance(),
@@ -45,8 +45,6 @@ protected:
     }
 
     static int Diamonds() { return GameManager::GetGameData().User->HardCurrency; }
-
-    std::optional<DevServer::GameServer> dev;
 };
 
 TEST_F(SampleStories, TheChatStoryPlaysToItsEnd)

@@ -1,41 +1,50 @@
 #pragma once
 
 #include "core/Shell.h"
-#include "devserver/GameServer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SampleServer.h"
 
 namespace Quillory::Testing {
 
 /// The whole game against the development server. Start() takes it from the splash screen to the home page.
-class SampleGameTest : public GameTest {
+/// `Fixture` is GameTest or a fixture derived from it, whose helpers come along.
+template <class Fixture = GameTest>
+class SampleGame : public Fixture {
 protected:
     void SetUp() override
     {
-        options.apiUrl = QString::fromStdString(sample.ApiUrl());
-        options.startWithSplash = true;
+        this->options.apiUrl = sample.ApiUrl();
+        this->options.startWithSplash = true;
     }
 
     void Start()
     {
-        Launch();
-        ASSERT_TRUE(WaitUntil([] { return Shell::Instance()->IsHomeOnTop(); }));
-        Settle();
+        this->Launch();
+        ReachHome();
+    }
+
+    void ReachHome()
+    {
+        ASSERT_TRUE(this->WaitUntil([] { return Shell::Instance()->IsHomeOnTop(); }));
+        this->Settle();
     }
 
     /// Clicks, and waits for what follows.
     void Press(const QString& nameOrText)
     {
-        Click(nameOrText);
-        Advance(3);
+        this->Click(nameOrText);
+        this->Advance(3);
     }
 
     void OpenTab(int index)
     {
-        ClickAt({(index + 0.5) / 3, 0.97});
-        Settle();
+        this->ClickAt({(index + 0.5) / 3, 0.97});
+        this->Settle();
     }
 
-    DevServer::GameServer sample{{.dataDir = ScratchPath("server").toStdString()}};
+    SampleServer sample;
 };
+
+using SampleGameTest = SampleGame<>;
 
 } // namespace Quillory::Testing

@@ -1,10 +1,24 @@
-#include "tests/support/DevServerLink.h"
+#include "tests/support/SampleServer.h"
+
+#include <QUrl>
 
 #include <httplib.h>
 
 namespace Quillory::Testing {
 
-Reply Relay(const DevServer::GameServer& server, const RecordedRequest& request, const QString& ownOrigin)
+SampleServer::SampleServer() : server({.dataDir = data.path().toStdString()}) {}
+
+QString SampleServer::ApiUrl() const
+{
+    return QString::fromStdString(server.ApiUrl());
+}
+
+QString SampleServer::ApiPath() const
+{
+    return QUrl(ApiUrl()).path();
+}
+
+Reply SampleServer::Relay(const RecordedRequest& request, const QString& ownOrigin) const
 {
     httplib::Request relayed;
     relayed.method = request.method.toStdString();
