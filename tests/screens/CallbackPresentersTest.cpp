@@ -79,7 +79,7 @@ TEST_F(CallbackPresenters, TheBannerLetsTapsPastAndClosesOnlyItself)
     EXPECT_EQ(page->property("taps"), 1);
     EXPECT_EQ(server.Count("tapped"), 1);
 
-    auto* other = qobject_cast<UI::CustomCanvasSceneObject*>(Create("CustomCanvasSceneObject { Item {} }"));
+    auto* other = CreatePage();
     Stack()->PushModal(other);
     Advance(1);
     EXPECT_TRUE(Shows("Ping"));

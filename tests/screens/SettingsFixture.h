@@ -19,9 +19,7 @@ protected:
         // A new sign-in goes no further than its request.
         server.On("auth/join", Reply::Held());
         ActionEvents::OnLogoutPlayer.Set(Engine::Scene::Instance(), [this] { ++signOuts; });
-        auto* page =
-            qobject_cast<UI::CustomCanvasSceneObject*>(Create("CustomCanvasSceneObject { Item {} }"));
-        UI::BackStackManager::Instance()->ReplaceAllScenes(page);
+        UI::BackStackManager::Instance()->ReplaceAllScenes(CreatePage());
         UI::BackStackManager::Instance()->PushScene(Screens::Settings::SettingScreen::Instance(), true);
         Settle();
     }

@@ -124,9 +124,7 @@ protected:
     {
         GameTest::SetUp();
         SignIn();
-        auto* page =
-            qobject_cast<UI::CustomCanvasSceneObject*>(Create("CustomCanvasSceneObject { Item {} }"));
-        UI::BackStackManager::Instance()->PushScene(page, true);
+        UI::BackStackManager::Instance()->PushScene(CreatePage(), true);
     }
 
     static Story::StoryPlayer* Player()

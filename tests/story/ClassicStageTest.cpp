@@ -36,8 +36,7 @@ protected:
         SignIn();
         server.On("story/12/play", Reply::Ok(Json::Compact({{"payload", chapter}})));
         auto* stack = UI::BackStackManager::Instance();
-        stack->PushScene(qobject_cast<UI::CustomCanvasSceneObject*>(Create("CustomCanvasSceneObject {}")),
-                         true);
+        stack->PushScene(CreatePage(), true);
         stack->PushScene(Assets::Scripts::GamePlay::ChapterTitleCanvas::Instance(), true,
                          {"12", "S", "34", "C"});
         Advance(3);

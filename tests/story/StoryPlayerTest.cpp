@@ -23,7 +23,7 @@ protected:
     {
         GameTest::SetUp();
         SignIn();
-        page = qobject_cast<UI::CustomCanvasSceneObject*>(Create("CustomCanvasSceneObject { Item {} }"));
+        page = CreatePage();
         Stack().PushScene(page, true);
         Serve(OnePlan({Line("a"), Line("b"), Question({COUNT, END})}));
     }

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "platform/device/Http.h"
 #include "platform/device/Storage.h"
+#include "ui/CustomCanvasSceneObject.h"
 
 #include <QDeadlineTimer>
 #include <QQuickWindow>
@@ -240,6 +241,11 @@ QQuickItem* Harness::Create(const QString& qml)
     layout.setData((source + qml).toUtf8(), QUrl("qrc:/Test.qml"));
     if (layout.isError()) throw Engine::Failure(layout.errorString());
     return Engine::Instantiate(&layout, Scene::Instance()->Root());
+}
+
+UI::CustomCanvasSceneObject* Harness::CreatePage()
+{
+    return qobject_cast<UI::CustomCanvasSceneObject*>(Create("CustomCanvasSceneObject { Item {} }"));
 }
 
 void Harness::Render()

@@ -8,6 +8,10 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+namespace Quillory::UI {
+class CustomCanvasSceneObject;
+}
+
 namespace Quillory::Testing {
 
 /// A fresh installation of the real game, on a clock that is driven by hand.
@@ -64,6 +68,8 @@ public:
 
     /// An item made from QML, which may use QtQuick and all the game's modules, at the root of the scene.
     QQuickItem* Create(const QString& qml);
+    /// An empty page, for the screens under test to open over.
+    UI::CustomCanvasSceneObject* CreatePage();
     /// Lays the scene out and draws what has changed.
     void Render();
     QImage Screenshot();

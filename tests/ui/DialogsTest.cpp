@@ -15,9 +15,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        auto* page =
-            qobject_cast<UI::CustomCanvasSceneObject*>(Create("CustomCanvasSceneObject { Item {} }"));
-        UI::BackStackManager::Instance()->PushScene(page, true);
+        UI::BackStackManager::Instance()->PushScene(CreatePage(), true);
     }
 };
 
