@@ -30,6 +30,14 @@ QtObject {
     readonly property color star: "#FFC844"
     readonly property color diamond: "#4FC3FF"
 
+    // The stage's bubbles and answers
+    readonly property color priced: "#FFF4D6"
+    readonly property color narration: "#FFF3DC"
+    readonly property color thought: "#E4ECFF"
+    readonly property color thoughtInk: "#283B78"
+    readonly property color thoughtTag: "#4F74D9"
+    readonly property color speakerTag: "#6B3FC4"
+
     readonly property string font: "Inter"
     readonly property string storyFont: "Vollkorn"
     readonly property string iconFont: "Material Icons"

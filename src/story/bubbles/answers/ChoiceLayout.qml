@@ -19,7 +19,7 @@ ChoiceView {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius + 4
-            color: choice.costObj ? "#FFF4D6" : Theme.card
+            color: choice.costObj ? Theme.priced : Theme.card
             border.width: 4
             border.color: choice.costObj ? Theme.star : Theme.accent
         }

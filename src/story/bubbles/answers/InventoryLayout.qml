@@ -17,7 +17,7 @@ InventoryView {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            color: item.costObj ? "#FFF4D6" : Theme.card
+            color: item.costObj ? Theme.priced : Theme.card
             border.width: 4
             border.color: item.costObj ? Theme.star : Theme.accent
         }

@@ -1,10 +1,11 @@
 import QtQuick
 import Quillory.Story
+import Quillory.UI
 
 MeThoughtsBubbleView {
     id: me
 
-    readonly property color tint: "#4F74D9"
+    readonly property color tint: Theme.thoughtTag
 
     anchors.fill: parent
     typeWriterEffect: card.line
@@ -13,8 +14,8 @@ MeThoughtsBubbleView {
         id: card
         bubble: me
         radius: 80
-        color: "#E4ECFF"
-        line.color: "#283B78"
+        color: Theme.thought
+        line.color: Theme.thoughtInk
         line.font.italic: true
         line.horizontalAlignment: Text.AlignHCenter
 
@@ -30,7 +31,7 @@ MeThoughtsBubbleView {
                 width: modelData.width
                 height: width
                 radius: width / 2
-                color: "#E4ECFF"
+                color: Theme.thought
             }
         }
         PlayerTag {

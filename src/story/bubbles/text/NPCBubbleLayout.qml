@@ -6,7 +6,7 @@ NPCBubbleView {
     id: view
     anchors.fill: parent
     typeWriterEffect: card.line
-    bubbleHeaderImage: "#6B3FC4"
+    bubbleHeaderImage: Theme.speakerTag
 
     BubbleCard {
         id: card

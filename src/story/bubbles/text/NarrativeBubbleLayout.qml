@@ -15,7 +15,7 @@ NarrativeBubbleView {
         color: Qt.alpha(Theme.page, 0.9)
         border.width: 3
         border.color: Qt.alpha(Theme.star, 0.6)
-        line.color: "#FFF3DC"
+        line.color: Theme.narration
         line.font.family: Theme.storyFont
         line.font.pixelSize: Theme.textLarge + 3
         line.horizontalAlignment: Text.AlignHCenter
