@@ -138,6 +138,29 @@ TEST_F(ChatStory, TheBackButtonAndTheMenuCloseTheStory)
     EXPECT_FALSE(IsStoryOnTop());
 }
 
+TEST_F(ChatStory, TheTapHintWaitsWhileTheMenuIsOpen)
+{
+    Play({"chat", NumberedLines(2)});
+    const QQuickItem* hint = Player()->findChild<QQuickItem*>("tapToContinue");
+    // It blinks, so what counts is how bright it grows over a while.
+    const auto brightestOver = [&](double seconds) {
+        double brightest = 0;
+        for (double waited = 0; waited < seconds; waited += 0.1) {
+            Advance(0.1);
+            brightest = std::max(brightest, hint->opacity());
+        }
+        return brightest;
+    };
+    EXPECT_GT(brightestOver(15), 0.9);
+
+    Press("Menu");
+    EXPECT_EQ(hint->opacity(), 0);
+    EXPECT_EQ(brightestOver(15), 0) << "nor does one come while it is open";
+
+    Press("Keep reading");
+    EXPECT_GT(brightestOver(15), 0.9);
+}
+
 TEST_F(ChatStory, ALongHistoryScrollsByDragAndKeepsOnlyWhatIsNearInTheScene)
 {
     List lines = NumberedLines(50);

@@ -333,7 +333,8 @@ void StoryPlayer::SaveProgressOnServer(bool leave)
 void StoryPlayer::ScheduleTapContinue()
 {
     CancelTapContinue();
-    if (IsActive() && parser->GetCurrentState()->bubbleType != StoryViewState::BubbleType::ChoicesWear)
+    if (!isTapHintHeld && IsActive() &&
+        parser->GetCurrentState()->bubbleType != StoryViewState::BubbleType::ChoicesWear)
         tapSchedule = Clock::Schedule(TAP_HINT_DELAY, [this] { SetupTapContinue(); });
 }
 
@@ -355,6 +356,16 @@ void StoryPlayer::SetupTapContinue()
 void StoryPlayer::StopTapContinue()
 {
     if (tapSequence.IsRunning()) CancelTapContinue();
+}
+
+void StoryPlayer::HoldTapContinue(bool isHeld)
+{
+    if (isHeld == isTapHintHeld) return;
+    isTapHintHeld = isHeld;
+    if (isHeld)
+        CancelTapContinue();
+    else
+        ScheduleTapContinue();
 }
 
 } // namespace Quillory::Story

@@ -57,6 +57,8 @@ public:
                      std::function<void(const QString& file)> onComplete, Continuation onEnded = {});
 
     void StopTapContinue();
+    /// While a menu covers the story, the hint neither shows nor waits to.
+    void HoldTapContinue(bool isHeld);
     void OnGamePlayClosed();
 
     /// Sends progress that is on the device only. `onEnded` runs however that ends.
@@ -104,6 +106,7 @@ private:
 
     QQuickItem* blackTransition = nullptr;
     QQuickItem* tapToContinue = nullptr;
+    bool isTapHintHeld = false;
 
     ProgressSaver saver;
     std::unique_ptr<StoryParser> parser;

@@ -12,4 +12,9 @@ void PopupMenuView::OnExitClickEvent()
     Engine::Guarded([this] { Engine::FindInParents<StoryPlayer>(this)->OnGamePlayClosed(); });
 }
 
+void PopupMenuView::HoldTapHint(bool isHeld)
+{
+    if (auto* player = Engine::FindInParents<StoryPlayer>(this)) player->HoldTapContinue(isHeld);
+}
+
 } // namespace Quillory::Story

@@ -14,6 +14,11 @@ public:
 
 protected:
     void OnCreated() override { SetActive(false); }
+    void OnActivated() override { HoldTapHint(true); }
+    void OnDeactivated() override { HoldTapHint(false); }
+
+private:
+    void HoldTapHint(bool isHeld);
 };
 
 } // namespace Quillory::Story
