@@ -1,11 +1,13 @@
 #include "platform/engine/SpriteItem.h"
 
+#include "platform/device/Storage.h"
 #include "platform/engine/Scene.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSvgRenderer>
 
 namespace Engine {
 
@@ -26,6 +28,8 @@ void SpriteItem::Invalidate()
 void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
+    // A window that the item joins has none of its textures.
+    if (change == ItemSceneChange && data.window) Invalidate();
     if (change == ItemVisibleHasChanged && isStale) Invalidate();
 }
 
@@ -38,8 +42,11 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before)
 void SpriteItem::updatePolish()
 {
     if (!isStale || !isVisible()) return;
-    const Sprite shown = sprite || art.isEmpty() ? sprite : Sprite::Packaged(art);
-    prepared = shown && !size().isEmpty() ? Fitted(shown.Texture()) : QImage();
+    prepared = QImage();
+    if (!size().isEmpty() && sprite)
+        prepared = Fitted(sprite.Texture());
+    else if (!size().isEmpty() && !art.isEmpty())
+        prepared = Drawn(art);
     if (!prepared.isNull()) {
         if (grayscale || gradient != NoGradient || color != Qt::white) Tint(prepared);
         if (radius > 0) RoundCorners(prepared);
@@ -49,7 +56,7 @@ void SpriteItem::updatePolish()
     update();
 }
 
-QImage SpriteItem::Fitted(const QImage& source)
+SpriteItem::Placement SpriteItem::Place(QSize source)
 {
     QRectF used(crop.x() * source.width(), crop.y() * source.height(), crop.width() * source.width(),
                 crop.height() * source.height());
@@ -61,12 +68,40 @@ QImage SpriteItem::Fitted(const QImage& source)
     target = fillMode == Fit ? inside(boundingRect(), used.size()) : boundingRect();
     if (fillMode == Cover) used = inside(used, size());
 
-    const QRect part = used.toAlignedRect() & source.rect();
+    const QRect part = used.toAlignedRect() & QRect(QPoint(), source);
     QSize pixels = (target.size() * Scene::Instance()->PixelsPerUnit()).toSize().expandedTo({1, 1});
     // Enlarging is left to the renderer, unless there are corners that must stay sharp.
     if (radius <= 0) pixels = pixels.boundedTo(part.size());
+    return {part, pixels};
+}
+
+QImage SpriteItem::Fitted(const QImage& source)
+{
+    const auto [part, pixels] = Place(source.size());
     const QImage cut = part == source.rect() ? source : source.copy(part);
     return cut.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Drawn straight at its size on the screen: a drawing that fills the screen would take several times its
+// memory and its time at the size that it declares.
+QImage SpriteItem::Drawn(const QString& name)
+{
+    QSvgRenderer drawing(Device::Storage::PackagedPath(name + ".svg"));
+    const QSize declared = drawing.defaultSize();
+    if (!drawing.isValid() || declared.isEmpty()) return {};
+    const auto [part, pixels] = Place(declared);
+    const QRectF box = drawing.viewBoxF();
+    const double unitsX = box.width() / declared.width();
+    const double unitsY = box.height() / declared.height();
+    drawing.setViewBox(QRectF(box.x() + part.x() * unitsX, box.y() + part.y() * unitsY, part.width() * unitsX,
+                              part.height() * unitsY));
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.render(&painter, QRectF(QPointF(), pixels));
+    return image;
 }
 
 void SpriteItem::Tint(QImage& image) const
@@ -111,7 +146,12 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (old && isUploaded) return old;
     delete old;
-    if (prepared.isNull()) return nullptr;
+    if (prepared.isNull()) {
+        // The scene graph has let go of the texture: the picture is prepared again, on the item's thread.
+        if (isUploaded) QMetaObject::invokeMethod(this, &SpriteItem::Invalidate, Qt::QueuedConnection);
+        isUploaded = false;
+        return nullptr;
+    }
 
     QSGImageNode* node = window()->createImageNode();
     node->setOwnsTexture(true);
@@ -120,6 +160,8 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     node->setSourceRect(prepared.rect());
     node->setRect(target);
     isUploaded = true;
+    // The texture has the pixels now.
+    prepared = QImage();
     return node;
 }
 

@@ -7,12 +7,14 @@
 namespace Engine {
 
 /// Draws a sprite. Scaling, rounding and tinting are done once on the CPU, while the item is visible, so
-/// that it looks the same with and without a graphics card. Animate its `scale`, not its size.
+/// that it looks the same with and without a graphics card; the pixels are let go once they are a texture.
+/// Animate its `scale`, not its size.
 class SpriteItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Sprite sprite MEMBER sprite NOTIFY spriteChanged)
-    /// A packaged picture, such as "Icons/star", shown while there is no sprite.
+    /// A packaged drawing, such as "Icons/star", shown while there is no sprite. It is drawn at the size that
+    /// it has on the screen.
     Q_PROPERTY(QString art MEMBER art NOTIFY spriteChanged)
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY lookChanged)
     /// The part of the picture to use, in fractions of its size.
@@ -48,8 +50,17 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    /// The part of a picture of that size that is shown, and the pixels that it gets.
+    struct Placement {
+        QRect part;
+        QSize pixels;
+    };
+
     void Invalidate();
+    /// Also sets `target`.
+    Placement Place(QSize source);
     QImage Fitted(const QImage& source);
+    QImage Drawn(const QString& name);
     void Tint(QImage& image) const;
     void RoundCorners(QImage& image) const;
 
