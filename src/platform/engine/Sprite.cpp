@@ -72,34 +72,34 @@ QImage DecodeImage(const QByteArray& file)
     return image;
 }
 
-void DecodeInPool(const QObject* owner, const QStringList& paths, std::function<void(QList<QImage>)> done)
+void DecodeInPool(const QObject* owner, const QList<QByteArray>& files,
+                  std::function<void(QList<QImage>)> done)
 {
     ++batchesInPool;
     const auto batch = std::make_shared<DecodingBatch>(
-        DecodingBatch{QList<QImage>(paths.size()), paths.size(), Owned(owner, std::move(done))});
+        DecodingBatch{QList<QImage>(files.size()), files.size(), Owned(owner, std::move(done))});
     const auto finish = [batch] {
         --batchesInPool;
         Guarded([&] { batch->done(std::move(batch->images)); });
     };
-    if (paths.isEmpty()) {
+    if (files.isEmpty()) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), finish, Qt::QueuedConnection);
         return;
     }
-    for (qsizetype index = 0; index < paths.size(); ++index) {
-        QThreadPool::globalInstance()->start([batch, finish, index, path = paths[index]] {
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        QThreadPool::globalInstance()->start([batch, finish, index, file = files[index]] {
             QImage image;
             QString failure;
             try {
-                const std::optional<QByteArray> file = Device::Storage::Read(path);
-                if (file) image = DecodeImage(*file);
+                image = DecodeImage(file);
             } catch (const std::exception& exception) {
                 // It is left null, as an unreadable file is.
                 failure = exception.what();
             }
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [batch, finish, index, image = std::move(image), failure, path] {
-                    if (!failure.isEmpty()) Log::Warning("Cannot decode " + path + ": " + failure);
+                [batch, finish, index, image = std::move(image), failure] {
+                    if (!failure.isEmpty()) Log::Warning("A picture could not be decoded: " + failure);
                     batch->images[index] = image;
                     if (--batch->unfinished == 0) finish();
                 },

@@ -45,21 +45,24 @@ QImage AssetCache::LoadImage(const QString& key)
 
 void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std::function<void()> done)
 {
-    QStringList waiting, paths;
+    QStringList waiting;
+    QList<QByteArray> files;
     QList<LocalAsset> entries;
     for (const QString& key : keys) {
         const std::optional<LocalAsset> entry = GetValue(key);
         if (sprites.contains(key) || waiting.contains(key) || !entry) continue;
-        if (!entry->isAsStreamingAsset && !IsFileExistOnDisk(entry->fileName)) continue;
+        // Read here, so that what is decoded is what the entry names now.
+        const std::optional<QByteArray> file = Device::Storage::Read(PathOf(*entry));
+        if (!file) continue;
         waiting.append(key);
-        paths.append(PathOf(*entry));
+        files.append(*file);
         entries.append(*entry);
     }
     const auto finish = Engine::Owned(owner, std::move(done));
     if (waiting.isEmpty()) return finish();
 
     // What is decoded is kept even when the owner has gone by then.
-    Engine::DecodeInPool(this, paths, [this, waiting, entries, finish](const QList<QImage>& images) {
+    Engine::DecodeInPool(this, files, [this, waiting, entries, finish](const QList<QImage>& images) {
         for (qsizetype index = 0; index < waiting.size(); ++index) {
             // The file may have been replaced or dropped, or the picture loaded, while it was decoded.
             const std::optional<LocalAsset> entry = GetValue(waiting[index]);
