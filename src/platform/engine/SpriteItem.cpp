@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace Engine {
 
@@ -39,21 +40,49 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before)
     if (now.size() != before.size()) Invalidate();
 }
 
+// A picture is cut, scaled and finished in Qt's pool, so that those of a new page are prepared side by side;
+// the frame waits for them when it takes them.
 void SpriteItem::updatePolish()
 {
     if (!isStale || !isVisible()) return;
     prepared = QImage();
-    if (!size().isEmpty() && sprite)
-        prepared = Fitted(sprite.Texture());
-    else if (!size().isEmpty() && !art.isEmpty())
+    preparing.reset();
+    if (!size().isEmpty() && sprite) {
+        const auto [part, pixels] = Place(sprite.Texture().size());
+        preparing = PrepareInPool(sprite.Texture(), part, pixels, FinishFor(pixels));
+    } else if (!size().isEmpty() && !art.isEmpty()) {
         prepared = Drawn(art);
-    if (!prepared.isNull()) {
-        if (grayscale || gradient != NoGradient || color != Qt::white) Tint(prepared);
-        if (radius > 0) RoundCorners(prepared);
+        FinishFor(prepared.size()).Apply(prepared);
     }
     isStale = false;
     isUploaded = false;
     update();
+}
+
+SpriteItem::Finish SpriteItem::FinishFor(QSize pixels) const
+{
+    return {.isTinted = grayscale || gradient != NoGradient || color != Qt::white,
+            .grayscale = grayscale,
+            .color = color,
+            .endColor = endColor,
+            .gradient = gradient,
+            .cornerPixels = target.width() > 0 ? radius * pixels.width() / target.width() : 0,
+            .flatBottom = flatBottom};
+}
+
+QFuture<QImage> SpriteItem::PrepareInPool(const QImage& source, QRect part, QSize pixels,
+                                          const Finish& finish)
+{
+    const auto promise = std::make_shared<QPromise<QImage>>();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, source, part, pixels, finish] {
+        QImage image = (part == source.rect() ? source : source.copy(part))
+                           .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        finish.Apply(image);
+        promise->addResult(std::move(image));
+        promise->finish();
+    });
+    return promise->future();
 }
 
 SpriteItem::Placement SpriteItem::Place(QSize source)
@@ -73,13 +102,6 @@ SpriteItem::Placement SpriteItem::Place(QSize source)
     // Enlarging is left to the renderer, unless there are corners that must stay sharp.
     if (radius <= 0) pixels = pixels.boundedTo(part.size());
     return {part, pixels};
-}
-
-QImage SpriteItem::Fitted(const QImage& source)
-{
-    const auto [part, pixels] = Place(source.size());
-    const QImage cut = part == source.rect() ? source : source.copy(part);
-    return cut.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Drawn straight at its size on the screen: a drawing that fills the screen would take several times its
@@ -104,7 +126,14 @@ QImage SpriteItem::Drawn(const QString& name)
     return image;
 }
 
-void SpriteItem::Tint(QImage& image) const
+void SpriteItem::Finish::Apply(QImage& image) const
+{
+    if (image.isNull()) return;
+    if (isTinted) Tint(image);
+    if (cornerPixels > 0) RoundCorners(image);
+}
+
+void SpriteItem::Finish::Tint(QImage& image) const
 {
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QRgb from = qPremultiply(color.rgba());
@@ -127,14 +156,13 @@ void SpriteItem::Tint(QImage& image) const
     }
 }
 
-void SpriteItem::RoundCorners(QImage& image) const
+void SpriteItem::Finish::RoundCorners(QImage& image) const
 {
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const double pixels = radius * image.width() / target.width();
-    const QRectF kept = QRectF(image.rect()).adjusted(0, 0, 0, flatBottom ? pixels : 0);
+    const QRectF kept = QRectF(image.rect()).adjusted(0, 0, 0, flatBottom ? cornerPixels : 0);
     QPainterPath corners;
     corners.addRect(kept);
-    corners.addRoundedRect(kept, pixels, pixels);
+    corners.addRoundedRect(kept, cornerPixels, cornerPixels);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -146,6 +174,7 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (old && isUploaded) return old;
     delete old;
+    if (preparing) prepared = std::exchange(preparing, std::nullopt)->result();
     if (prepared.isNull()) {
         // The scene graph has let go of the texture: the picture is prepared again, on the item's thread.
         if (isUploaded) QMetaObject::invokeMethod(this, &SpriteItem::Invalidate, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Sprite.h"
 
+#include <QFuture>
 #include <QQuickItem>
 
 namespace Engine {
@@ -56,13 +57,27 @@ private:
         QSize pixels;
     };
 
+    /// What is done to the pixels once they are cut and scaled; a copy of the look, for the pool.
+    struct Finish {
+        bool isTinted;
+        bool grayscale;
+        QColor color, endColor;
+        Gradient gradient;
+        double cornerPixels;
+        bool flatBottom;
+
+        void Apply(QImage& image) const;
+        void Tint(QImage& image) const;
+        void RoundCorners(QImage& image) const;
+    };
+
     void Invalidate();
     /// Also sets `target`.
     Placement Place(QSize source);
-    QImage Fitted(const QImage& source);
+    Finish FinishFor(QSize pixels) const;
+    static QFuture<QImage> PrepareInPool(const QImage& source, QRect part, QSize pixels,
+                                         const Finish& finish);
     QImage Drawn(const QString& name);
-    void Tint(QImage& image) const;
-    void RoundCorners(QImage& image) const;
 
     Sprite sprite;
     QString art;
@@ -79,6 +94,8 @@ private:
     bool isStale = true;
     bool isUploaded = false;
     QImage prepared;
+    /// Until the frame takes it into `prepared`.
+    std::optional<QFuture<QImage>> preparing;
     QRectF target;
 };
 
