@@ -21,7 +21,10 @@ Rectangle {
 
     // Pages
     SplashLayout {}
-    PrivacyPopupLayout {}
+    OnDemand {
+        type: "PrivacyPopupCanvas"
+        layout: "Quillory/Screens/PrivacyPopupLayout.qml"
+    }
     HomePageLayout {
         id: home
         topInset: tabBar.topInset
