@@ -35,6 +35,8 @@ OnDemand::~OnDemand()
 
 void OnDemand::Make(const QMetaObject& type)
 {
+    // Asked each time that a class without an instance is asked for it.
+    if (waiting.isEmpty()) return;
     const QString name = ShortName(type);
     const auto place = std::ranges::find(waiting, name, &OnDemand::Type);
     if (place != waiting.end()) (*place)->MakeHere();
