@@ -1,6 +1,5 @@
 #include "Example.h"
 #include "app/Application.h"
-#include "core/GameManager.h"
 #include "platform/device/DesktopHost.h"
 
 #include <QGuiApplication>
@@ -26,7 +25,7 @@ int main(int argc, char** argv)
     std::optional<Story::Example> example;
     const bool isRunning = Engine::Guarded([&] {
         game.emplace(options, std::make_unique<Device::DesktopHost>(), Engine::Clock::Drive::RealTime);
-        example.emplace(qobject_cast<Story::StoryPlayer*>(GameManager::Instance()->storyPlayer));
+        example.emplace(Story::StoryPlayer::Instance());
         example->Start(":/example/chapter.json");
     });
     return isRunning ? QGuiApplication::exec() : EXIT_FAILURE;

@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "screens/home/HomePageCanvas.h"
 #include "screens/splash/SplashCanvas.h"
-#include "story/engine/StoryPlayer.h"
+#include "story/engine/ProgressSaver.h"
 #include "ui/BackStackManager.h"
 #include "ui/LoadingPanel.h"
 #include "ui/assets/AssetCache.h"
@@ -84,7 +84,7 @@ void GameShell::DispatchCallback(const Base::Callback& callback)
 
 void GameShell::PushDeviceSave()
 {
-    qobject_cast<Story::StoryPlayer*>(GameManager::Instance()->storyPlayer)->PushLocalStateOnServer();
+    Story::ProgressSaver::Instance()->PushLocalStateOnServer();
 }
 
 qint64 GameShell::CachedFileSize(const QString& key) const

@@ -1,17 +1,17 @@
 import QtQuick
 import Quillory.Core
+import Quillory.Platform
 import Quillory.Screens
 import Quillory.UI
 import Quillory.Store
-import Quillory.Story
 
-// The first scene: every screen of the game, all hidden until the stack opens them.
+// The first scene: every screen of the game, all hidden until the stack opens them. Those that a launch does
+// not show are made when they are first asked for, in the place where they stand here.
 Rectangle {
     anchors.fill: parent
     color: Theme.page
 
     GameManager {
-        storyPlayer: storyScreen
         customParticleAnim: particles
         callbackPopup: Component { CallbacksPopupLayout {} }
         callbackPanelMessage: Component { CallbackPanelMessageLayout {} }
@@ -21,7 +21,10 @@ Rectangle {
 
     // Pages
     SplashLayout {}
-    PrivacyPopupLayout {}
+    OnDemand {
+        type: "PrivacyPopupCanvas"
+        layout: "Quillory/Screens/PrivacyPopupLayout.qml"
+    }
     HomePageLayout {
         id: home
         topInset: tabBar.topInset
@@ -37,7 +40,10 @@ Rectangle {
         topInset: tabBar.topInset
         bottomInset: tabBar.bottomInset
     }
-    BookDisplayLayout {}
+    OnDemand {
+        type: "BookDisplayScreen"
+        layout: "Quillory/Screens/BookDisplayLayout.qml"
+    }
 
     TapBarLayout {
         id: tabBar
@@ -47,30 +53,48 @@ Rectangle {
     }
 
     // Account
-    SettingLayout { anchors.fill: parent }
-    LoginLayout { anchors.fill: parent }
-    SupportLayout { anchors.fill: parent }
+    OnDemand {
+        type: "SettingScreen"
+        layout: "Quillory/Screens/SettingLayout.qml"
+    }
+    OnDemand {
+        type: "LoginScreen"
+        layout: "Quillory/Screens/LoginLayout.qml"
+    }
+    OnDemand {
+        type: "SupportCanvas"
+        layout: "Quillory/Screens/SupportLayout.qml"
+    }
 
     // Story
-    StoryPlayerLayout {
-        id: storyScreen
-        anchors.fill: parent
+    OnDemand {
+        type: "StoryPlayer"
+        layout: "Quillory/Story/StoryPlayerLayout.qml"
     }
-    ChapterTitleLayout {
-        anchors.fill: parent
-        player: storyScreen
+    OnDemand {
+        type: "ChapterTitleCanvas"
+        layout: "Quillory/Story/ChapterTitleLayout.qml"
     }
 
     // Store
-    StoreScreenLayout {}
-    StoreModalLayout {}
+    OnDemand {
+        type: "StoreScreen"
+        layout: "Quillory/Store/StoreScreenLayout.qml"
+    }
+    OnDemand {
+        type: "StoreModalCanvas"
+        layout: "Quillory/Store/StoreModalLayout.qml"
+    }
     DiamondsAnimation {
         anchors.fill: parent
         z: Theme.orderEffects
     }
 
     // Over everything
-    SelectionPopupLayout {}
+    OnDemand {
+        type: "SelectionPopupScreen"
+        layout: "Quillory/UI/SelectionPopupLayout.qml"
+    }
     ParticleAnimation {
         id: particles
         anchors.fill: parent

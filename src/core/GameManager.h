@@ -14,7 +14,6 @@ namespace Quillory {
 class GameManager : public Engine::Behaviour, public Engine::Single<GameManager> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* storyPlayer MEMBER storyPlayer)
     Q_PROPERTY(QQuickItem* customParticleAnim MEMBER customParticleAnim)
     Q_PROPERTY(QQmlComponent* callbackPopup MEMBER callbackPopup)
     Q_PROPERTY(QQmlComponent* callbackPanelMessage MEMBER callbackPanelMessage)
@@ -27,7 +26,6 @@ public:
     GameManager();
 
     // Set by the first scene, for the higher layers that know their types.
-    QQuickItem* storyPlayer = nullptr;
     QQuickItem* customParticleAnim = nullptr;
     QQmlComponent* callbackPopup = nullptr;
     QQmlComponent* callbackPanelMessage = nullptr;

@@ -200,5 +200,58 @@ TEST_F(EngineLayer, ASpriteIsDrawnCroppedRoundedAndGrayed)
     EXPECT_EQ(Screenshot().pixelColor(50, 50).saturation(), 0);
 }
 
+/// The mean difference of two pictures of one size, from 0 to 255.
+double Difference(const QImage& one, const QImage& other)
+{
+    double sum = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = other.pixelColor(x, y);
+            sum +=
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        }
+    return sum / (3.0 * one.width() * one.height());
+}
+
+TEST_F(EngineLayer, ADrawingIsPlacedAsAPictureOfItWouldBe)
+{
+    const char* looks[] = {"fillMode: SpriteItem.Cover; focusY: 1", "fillMode: SpriteItem.Fit; focusY: 0",
+                           "fillMode: SpriteItem.Stretch; crop: Qt.rect(0.25, 0.5, 0.5, 0.25)"};
+    Create("Rectangle { z: 200; width: 900; height: 600; color: 'white' }");
+    for (const char* look : looks) {
+        SCOPED_TRACE(look);
+        QQuickItem* drawn =
+            Create(QString("SpriteItem { z: 201; width: 400; height: 600; art: 'Art/night'; %1 }").arg(look));
+        QQuickItem* picture =
+            Create(QString("SpriteItem { z: 201; x: 450; width: 400; height: 600; %1 }").arg(look));
+        picture->setProperty("sprite", QVariant::fromValue(Sprite::Packaged("Art/night")));
+
+        const QImage shot = Screenshot();
+        const auto area = [&](const QQuickItem* item) {
+            return shot.copy(item->mapRectToScene(item->boundingRect()).toRect());
+        };
+        EXPECT_LT(Difference(area(drawn), area(picture)), 3);
+        delete drawn;
+        delete picture;
+    }
+}
+
+TEST_F(EngineLayer, APictureIsDrawnAgainWhenItComesBackToTheWindow)
+{
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    Create("Rectangle { z: 200; width: 200; height: 200; color: 'white' }");
+    QQuickItem* item = Create("SpriteItem { z: 201; width: 200; height: 200 }");
+    item->setProperty("sprite", QVariant::fromValue(Sprite(red)));
+    EXPECT_EQ(Screenshot().pixelColor(50, 50), Qt::red);
+
+    QQuickItem* root = item->parentItem();
+    item->setParentItem(nullptr);
+    EXPECT_EQ(Screenshot().pixelColor(50, 50), Qt::white);
+    item->setParentItem(root);
+    EXPECT_EQ(Screenshot().pixelColor(50, 50), Qt::red);
+}
+
 } // namespace
 } // namespace Quillory::Testing

@@ -92,6 +92,15 @@ TEST_F(StoreScreens, ACounterFollowsItsBalanceAndOpensItsSection)
     EXPECT_FALSE(StoreScreen::Instance()->IsActive());
 }
 
+TEST_F(StoreScreens, ACounterMadeAfterTheBalanceChangedShowsIt)
+{
+    const struct {
+        const char *counter, *balance;
+    } cases[] = {{"CurrencyViewLayout {}", "100"}, {"CurrencyViewLayout { hard: false }", "1000"}};
+    for (const auto& [counter, balance] : cases)
+        EXPECT_EQ(Create(counter)->property("txtCurrency").toString(), balance) << counter;
+}
+
 TEST_F(StoreScreens, TheStoreMakesDoWithOddParametersAndFewSections)
 {
     StoreScreen* store = StoreScreen::Instance();

@@ -127,10 +127,7 @@ protected:
         UI::BackStackManager::Instance()->PushScene(CreatePage(), true);
     }
 
-    static Story::StoryPlayer* Player()
-    {
-        return qobject_cast<Story::StoryPlayer*>(GameManager::Instance()->storyPlayer);
-    }
+    static Story::StoryPlayer* Player() { return Story::StoryPlayer::Instance(); }
     static UserProfile& User() { return *GameManager::GetGameData().User; }
     static bool IsStoryOnTop() { return UI::BackStackManager::Instance()->PeekScene() == Player(); }
 

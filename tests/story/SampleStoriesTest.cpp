@@ -27,7 +27,7 @@ protected:
     void PlayToTheEnd(int gameId, int chapterId, const QStringList& buttons)
     {
         constexpr int MOST_CLICKS = 150;
-        const auto* player = qobject_cast<Story::StoryPlayer*>(GameManager::Instance()->storyPlayer);
+        const auto* player = Story::StoryPlayer::Instance();
         UI::BackStackManager::Instance()->PushScene(
             ChapterTitleCanvas::Instance(), true,
             {QString::number(gameId), "", QString::number(chapterId), ""});

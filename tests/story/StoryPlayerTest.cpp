@@ -30,10 +30,7 @@ protected:
 
     static UI::BackStackManager& Stack() { return *UI::BackStackManager::Instance(); }
     static UserProfile& User() { return *GameManager::GetGameData().User; }
-    static Story::StoryPlayer* Player()
-    {
-        return qobject_cast<Story::StoryPlayer*>(GameManager::Instance()->storyPlayer);
-    }
+    static Story::StoryPlayer* Player() { return Story::StoryPlayer::Instance(); }
     static bool HasDeviceSave()
     {
         return Device::Storage::Read(DataPath("res2/local_save.json")).has_value();

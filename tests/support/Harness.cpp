@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "platform/device/Http.h"
 #include "platform/device/Storage.h"
+#include "platform/engine/Sprite.h"
 #include "ui/CustomCanvasSceneObject.h"
 
 #include <QDeadlineTimer>
@@ -165,8 +166,10 @@ void Harness::FinishRequests()
     while (true) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (Device::Http::Instance()->Pending() <= server.HeldCount()) return;
-        if (patience.hasExpired()) throw Engine::Failure("A request neither completes nor is held");
+        const bool isDecoding = Engine::DecodingInPool() > 0;
+        if (!isDecoding && Device::Http::Instance()->Pending() <= server.HeldCount()) return;
+        if (patience.hasExpired())
+            throw Engine::Failure("A request or a decoding neither completes nor is held");
         // The server's threads cannot wake this one when they start to hold a reply.
         QTimer wake;
         wake.start(2);

@@ -16,8 +16,9 @@ namespace Quillory::Testing {
 
 /// A fresh installation of the real game, on a clock that is driven by hand.
 ///
-/// The network takes no game time: the clock moves only once every request has completed or is held by the
-/// server. So nothing here sleeps, and nothing depends on how fast the machine is.
+/// The network and the decoding of pictures take no game time: the clock moves only once every request has
+/// completed or is held by the server, and every picture that is being decoded is done. So nothing here
+/// sleeps, and nothing depends on how fast the machine is.
 class Harness {
 public:
     /// Call before the QGuiApplication is made.

@@ -258,6 +258,39 @@ TEST_F(CachedAssets, EvenATinyPictureHasOneSpriteUntilItsLastUserLetsGo)
     EXPECT_NE(Cache().LoadSprite(url), sprite);
 }
 
+TEST_F(CachedAssets, PicturesDecodedAheadAreTakenFromMemoryAndABadOneIsLeftToItsFirstUser)
+{
+    const QString picture = CachedPicture("picture", {30, 20});
+    server.On("bad", {.body = "<html>", .contentType = "image/png"});
+    const QString bad = server.Url("bad");
+    Fetch(bad);
+
+    int decoded = 0;
+    Cache().DecodeAhead(&owner, {picture, bad, server.Url("never-fetched")}, [&] { ++decoded; });
+    EXPECT_EQ(decoded, 0);
+    Settle();
+    EXPECT_EQ(decoded, 1);
+    Cache().DecodeAhead(&owner, {picture}, [&] { ++decoded; });
+    EXPECT_EQ(decoded, 2) << "nothing was left to decode";
+
+    ASSERT_TRUE(QFile::remove(PathOf(picture)));
+    EXPECT_EQ(Cache().LoadSprite(picture).Texture().size(), QSize(30, 20));
+    EXPECT_TRUE(Cache().LoadImage(bad).isNull());
+    Settle();
+    EXPECT_THAT(LastReport(), HasSubstr("AssetCache:LoadImage(III)"));
+}
+
+TEST_F(CachedAssets, APictureThatGoesWhileItIsDecodedIsNotTaken)
+{
+    const QString url = CachedPicture("picture", {30, 20});
+    bool isDecoded = false;
+    Cache().DecodeAhead(&owner, {url}, [&] { isDecoded = true; });
+    Cache().DeleteAsset(url, true);
+    ASSERT_TRUE(WaitUntil([&] { return isDecoded; }));
+    const Engine::Sprite placeholder = Engine::Sprite::Blank();
+    EXPECT_EQ(Cache().LoadSprite(url, placeholder), placeholder);
+}
+
 TEST_F(CachedAssets, AFileIsReadWholeWhetherOrNotItFitsTheSharedBuffer)
 {
     QByteArray buffer(4, '?');

@@ -3,6 +3,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Failure.h"
+#include "platform/engine/OnDemand.h"
 
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -35,6 +36,8 @@ Scene::Scene(std::unique_ptr<Device::Host> host, Clock::Drive drive)
 
 Scene::~Scene()
 {
+    // What is torn down must not make what the scene has not made yet.
+    OnDemand::ForgetAll();
     window->removeEventFilter(this);
     // Out of the window first, so that no hook runs in a half-destroyed scene.
     canvas->setParentItem(nullptr);

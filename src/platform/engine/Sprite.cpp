@@ -1,18 +1,32 @@
 #include "platform/engine/Sprite.h"
 
+#include "platform/device/Log.h"
 #include "platform/device/Storage.h"
+#include "platform/engine/Failure.h"
+#include "platform/engine/Owned.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace Engine {
 namespace {
 
 constexpr qint64 MAX_PIXELS = 4096 * 8192;
+
+int batchesInPool = 0;
+
+/// What one call of DecodeInPool() has decoded so far. Only this thread touches it.
+struct DecodingBatch {
+    QList<QImage> images;
+    qsizetype unfinished;
+    std::function<void(QList<QImage>)> done;
+};
 
 QImage TransparentImage(QSize size)
 {
@@ -56,6 +70,47 @@ QImage DecodeImage(const QByteArray& file)
     QImage image = reader.read();
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
+}
+
+void DecodeInPool(const QObject* owner, const QList<QByteArray>& files,
+                  std::function<void(QList<QImage>)> done)
+{
+    ++batchesInPool;
+    const auto batch = std::make_shared<DecodingBatch>(
+        DecodingBatch{QList<QImage>(files.size()), files.size(), Owned(owner, std::move(done))});
+    const auto finish = [batch] {
+        --batchesInPool;
+        Guarded([&] { batch->done(std::move(batch->images)); });
+    };
+    if (files.isEmpty()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), finish, Qt::QueuedConnection);
+        return;
+    }
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        QThreadPool::globalInstance()->start([batch, finish, index, file = files[index]] {
+            QImage image;
+            QString failure;
+            try {
+                image = DecodeImage(file);
+            } catch (const std::exception& exception) {
+                // It is left null, as an unreadable file is.
+                failure = exception.what();
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [batch, finish, index, image = std::move(image), failure] {
+                    if (!failure.isEmpty()) Log::Warning("A picture could not be decoded: " + failure);
+                    batch->images[index] = image;
+                    if (--batch->unfinished == 0) finish();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+}
+
+int DecodingInPool()
+{
+    return batchesInPool;
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 namespace Engine {
 
 /// A picture, or none. Copies share their pixels and compare equal.
@@ -37,5 +39,12 @@ private:
 
 /// Decodes a picture file that came from outside. Null when it is unreadable or too large to hold.
 QImage DecodeImage(const QByteArray& file);
+
+/// Decodes picture files in Qt's thread pool, side by side. `done` gets them in the order of `files`, each as
+/// DecodeImage() gives it, in a later turn of this thread's event loop. It is dropped when `owner` has gone.
+void DecodeInPool(const QObject* owner, const QList<QByteArray>& files,
+                  std::function<void(QList<QImage>)> done);
+/// How many calls of DecodeInPool() are still decoding.
+int DecodingInPool();
 
 } // namespace Engine

@@ -1,11 +1,14 @@
 #include "platform/engine/SpriteItem.h"
 
+#include "platform/device/Storage.h"
 #include "platform/engine/Scene.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSvgRenderer>
+#include <QThreadPool>
 
 namespace Engine {
 
@@ -26,6 +29,8 @@ void SpriteItem::Invalidate()
 void SpriteItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
+    // A window that the item joins has none of its textures.
+    if (change == ItemSceneChange && data.window) Invalidate();
     if (change == ItemVisibleHasChanged && isStale) Invalidate();
 }
 
@@ -35,21 +40,52 @@ void SpriteItem::geometryChange(const QRectF& now, const QRectF& before)
     if (now.size() != before.size()) Invalidate();
 }
 
+// A picture is cut, scaled and finished in Qt's pool, so that those of a new page are prepared side by side;
+// the frame waits for them when it takes them.
 void SpriteItem::updatePolish()
 {
     if (!isStale || !isVisible()) return;
-    const Sprite shown = sprite || art.isEmpty() ? sprite : Sprite::Packaged(art);
-    prepared = shown && !size().isEmpty() ? Fitted(shown.Texture()) : QImage();
-    if (!prepared.isNull()) {
-        if (grayscale || gradient != NoGradient || color != Qt::white) Tint(prepared);
-        if (radius > 0) RoundCorners(prepared);
+    prepared = QImage();
+    preparing.reset();
+    if (!size().isEmpty() && sprite) {
+        const auto [part, pixels] = Place(sprite.Texture().size());
+        preparing = PrepareInPool(sprite.Texture(), part, pixels, FinishFor(pixels));
+    } else if (!size().isEmpty() && !art.isEmpty()) {
+        prepared = Drawn(art);
+        FinishFor(prepared.size()).Apply(prepared);
     }
     isStale = false;
     isUploaded = false;
     update();
 }
 
-QImage SpriteItem::Fitted(const QImage& source)
+SpriteItem::Finish SpriteItem::FinishFor(QSize pixels) const
+{
+    return {.isTinted = grayscale || gradient != NoGradient || color != Qt::white,
+            .grayscale = grayscale,
+            .color = color,
+            .endColor = endColor,
+            .gradient = gradient,
+            .cornerPixels = target.width() > 0 ? radius * pixels.width() / target.width() : 0,
+            .flatBottom = flatBottom};
+}
+
+QFuture<QImage> SpriteItem::PrepareInPool(const QImage& source, QRect part, QSize pixels,
+                                          const Finish& finish)
+{
+    const auto promise = std::make_shared<QPromise<QImage>>();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, source, part, pixels, finish] {
+        QImage image = (part == source.rect() ? source : source.copy(part))
+                           .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        finish.Apply(image);
+        promise->addResult(std::move(image));
+        promise->finish();
+    });
+    return promise->future();
+}
+
+SpriteItem::Placement SpriteItem::Place(QSize source)
 {
     QRectF used(crop.x() * source.width(), crop.y() * source.height(), crop.width() * source.width(),
                 crop.height() * source.height());
@@ -61,15 +97,43 @@ QImage SpriteItem::Fitted(const QImage& source)
     target = fillMode == Fit ? inside(boundingRect(), used.size()) : boundingRect();
     if (fillMode == Cover) used = inside(used, size());
 
-    const QRect part = used.toAlignedRect() & source.rect();
+    const QRect part = used.toAlignedRect() & QRect(QPoint(), source);
     QSize pixels = (target.size() * Scene::Instance()->PixelsPerUnit()).toSize().expandedTo({1, 1});
     // Enlarging is left to the renderer, unless there are corners that must stay sharp.
     if (radius <= 0) pixels = pixels.boundedTo(part.size());
-    const QImage cut = part == source.rect() ? source : source.copy(part);
-    return cut.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {part, pixels};
 }
 
-void SpriteItem::Tint(QImage& image) const
+// Drawn straight at its size on the screen: a drawing that fills the screen would take several times its
+// memory and its time at the size that it declares.
+QImage SpriteItem::Drawn(const QString& name)
+{
+    QSvgRenderer drawing(Device::Storage::PackagedPath(name + ".svg"));
+    const QSize declared = drawing.defaultSize();
+    if (!drawing.isValid() || declared.isEmpty()) return {};
+    const auto [part, pixels] = Place(declared);
+    const QRectF box = drawing.viewBoxF();
+    const double unitsX = box.width() / declared.width();
+    const double unitsY = box.height() / declared.height();
+    drawing.setViewBox(QRectF(box.x() + part.x() * unitsX, box.y() + part.y() * unitsY, part.width() * unitsX,
+                              part.height() * unitsY));
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.render(&painter, QRectF(QPointF(), pixels));
+    return image;
+}
+
+void SpriteItem::Finish::Apply(QImage& image) const
+{
+    if (image.isNull()) return;
+    if (isTinted) Tint(image);
+    if (cornerPixels > 0) RoundCorners(image);
+}
+
+void SpriteItem::Finish::Tint(QImage& image) const
 {
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QRgb from = qPremultiply(color.rgba());
@@ -92,14 +156,13 @@ void SpriteItem::Tint(QImage& image) const
     }
 }
 
-void SpriteItem::RoundCorners(QImage& image) const
+void SpriteItem::Finish::RoundCorners(QImage& image) const
 {
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const double pixels = radius * image.width() / target.width();
-    const QRectF kept = QRectF(image.rect()).adjusted(0, 0, 0, flatBottom ? pixels : 0);
+    const QRectF kept = QRectF(image.rect()).adjusted(0, 0, 0, flatBottom ? cornerPixels : 0);
     QPainterPath corners;
     corners.addRect(kept);
-    corners.addRoundedRect(kept, pixels, pixels);
+    corners.addRoundedRect(kept, cornerPixels, cornerPixels);
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -111,7 +174,13 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (old && isUploaded) return old;
     delete old;
-    if (prepared.isNull()) return nullptr;
+    if (preparing) prepared = std::exchange(preparing, std::nullopt)->result();
+    if (prepared.isNull()) {
+        // The scene graph has let go of the texture: the picture is prepared again, on the item's thread.
+        if (isUploaded) QMetaObject::invokeMethod(this, &SpriteItem::Invalidate, Qt::QueuedConnection);
+        isUploaded = false;
+        return nullptr;
+    }
 
     QSGImageNode* node = window()->createImageNode();
     node->setOwnsTexture(true);
@@ -120,6 +189,8 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     node->setSourceRect(prepared.rect());
     node->setRect(target);
     isUploaded = true;
+    // The texture has the pixels now.
+    prepared = QImage();
     return node;
 }
 

@@ -2,17 +2,20 @@
 
 #include "platform/engine/Sprite.h"
 
+#include <QFuture>
 #include <QQuickItem>
 
 namespace Engine {
 
 /// Draws a sprite. Scaling, rounding and tinting are done once on the CPU, while the item is visible, so
-/// that it looks the same with and without a graphics card. Animate its `scale`, not its size.
+/// that it looks the same with and without a graphics card; the pixels are let go once they are a texture.
+/// Animate its `scale`, not its size.
 class SpriteItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Engine::Sprite sprite MEMBER sprite NOTIFY spriteChanged)
-    /// A packaged picture, such as "Icons/star", shown while there is no sprite.
+    /// A packaged drawing, such as "Icons/star", shown while there is no sprite. It is drawn at the size that
+    /// it has on the screen.
     Q_PROPERTY(QString art MEMBER art NOTIFY spriteChanged)
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY lookChanged)
     /// The part of the picture to use, in fractions of its size.
@@ -48,10 +51,33 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    /// The part of a picture of that size that is shown, and the pixels that it gets.
+    struct Placement {
+        QRect part;
+        QSize pixels;
+    };
+
+    /// What is done to the pixels once they are cut and scaled; a copy of the look, for the pool.
+    struct Finish {
+        bool isTinted;
+        bool grayscale;
+        QColor color, endColor;
+        Gradient gradient;
+        double cornerPixels;
+        bool flatBottom;
+
+        void Apply(QImage& image) const;
+        void Tint(QImage& image) const;
+        void RoundCorners(QImage& image) const;
+    };
+
     void Invalidate();
-    QImage Fitted(const QImage& source);
-    void Tint(QImage& image) const;
-    void RoundCorners(QImage& image) const;
+    /// Also sets `target`.
+    Placement Place(QSize source);
+    Finish FinishFor(QSize pixels) const;
+    static QFuture<QImage> PrepareInPool(const QImage& source, QRect part, QSize pixels,
+                                         const Finish& finish);
+    QImage Drawn(const QString& name);
 
     Sprite sprite;
     QString art;
@@ -68,6 +94,8 @@ private:
     bool isStale = true;
     bool isUploaded = false;
     QImage prepared;
+    /// Until the frame takes it into `prepared`.
+    std::optional<QFuture<QImage>> preparing;
     QRectF target;
 };
 

@@ -16,6 +16,16 @@ const AppData::Payload& Document()
     return GameManager::GetGameData().Document();
 }
 
+/// What the tiles show.
+QStringList TilePictures()
+{
+    QStringList addresses;
+    for (const AppData::ScreenWidget& section : Document().screens.homepage.widgets)
+        for (const AppData::ScreenWidgetItem& item : section.items)
+            addresses.append(TilePicture(section.type, item));
+    return addresses;
+}
+
 } // namespace
 
 void HomePageCanvas::LoadHomePage(const QObject* owner, Helpers::AssetCache::ProgressEvent onProgress)
@@ -25,7 +35,13 @@ void HomePageCanvas::LoadHomePage(const QObject* owner, Helpers::AssetCache::Pro
         for (const AppData::ScreenWidgetItem& item : section.items) pictures.AddPicture(item.image);
     for (const QString& address : Document().preload.assets.images) pictures.AddPicture(address);
     Helpers::AssetCache::Instance()->EnqueueResAndWait(
-        owner, pictures, [this](bool) { OnImagesLoaded(); }, std::move(onProgress));
+        owner, pictures, [this, owner](bool) { DecodePictures(owner, [this] { OnImagesLoaded(); }); },
+        std::move(onProgress));
+}
+
+void HomePageCanvas::DecodePictures(const QObject* owner, std::function<void()> onDecoded)
+{
+    Helpers::AssetCache::Instance()->DecodeAhead(owner, TilePictures(), std::move(onDecoded));
 }
 
 void HomePageCanvas::OnImagesLoaded()

@@ -34,6 +34,9 @@ public:
     /// Fetches the pictures, builds the page and puts it in the place of the splash screen, if that is still
     /// there. It gives up when `owner` goes first.
     void LoadHomePage(const QObject* owner, Helpers::AssetCache::ProgressEvent onProgress = {});
+    /// Decodes the cached pictures of the sections side by side, so that building the page spends no time on
+    /// them. `onDecoded` follows, in this call when there is none to decode, unless `owner` goes first.
+    static void DecodePictures(const QObject* owner, std::function<void()> onDecoded);
 
     /// Opens the sheet of that story; nothing when the home page has no such item.
     static void ShowWidgetDetails(int widgetId);

@@ -6,18 +6,26 @@
 
 namespace Quillory::Screens::Home {
 
+QString TilePicture(const QString& sectionType, const AppData::ScreenWidgetItem& item)
+{
+    if (sectionType == "carousel" || sectionType == "panel") return item.promotion;
+    if (sectionType == "categories") return item.image;
+    return item.thumb;
+}
+
 void HomeWidgetContainerView::Init(const AppData::ScreenWidget& category)
 {
     txtTitle = category.title;
     emit titleChanged();
     for (const AppData::ScreenWidgetItem& item : category.items)
-        Utils::Instantiate<HomeWidgetBaseView>(itemPrefab, container)->Initialize(item);
+        Utils::Instantiate<HomeWidgetBaseView>(itemPrefab, container)
+            ->Initialize(item, TilePicture(category.type, item));
 }
 
-void HomeWidgetBaseView::Initialize(const Item& widget)
+void HomeWidgetBaseView::Initialize(const Item& widget, const QString& picture)
 {
     actionsList = widget.actions;
-    coverImage->Fetch(PictureOf(widget));
+    coverImage->Fetch(picture);
     txtTitle = widget.title;
     txtCategory = widget.category;
     txtSummary = widget.excerpt;
@@ -31,9 +39,9 @@ void HomeWidgetBaseView::OnClickEvent()
     UI::DynamicButtonActions::RunActions(actionsList);
 }
 
-void RankWidgetView::Initialize(const Item& widget)
+void RankWidgetView::Initialize(const Item& widget, const QString& picture)
 {
-    HomeWidgetBaseView::Initialize(widget);
+    HomeWidgetBaseView::Initialize(widget, picture);
     txtRank = QString::number(parentItem()->childItems().indexOf(this) + 1);
     emit rankChanged();
 }

@@ -28,8 +28,11 @@ private:
     QQuickItem* container = nullptr;
 };
 
-/// The base of the tiles. A tap runs the item's actions. The kinds differ in which of the item's pictures
-/// they take, and their layouts in which of its texts they show.
+/// The address of the picture that a tile of the item shows in a section of that type.
+QString TilePicture(const QString& sectionType, const AppData::ScreenWidgetItem& item);
+
+/// The base of the tiles. A tap runs the item's actions. The section's type decides which of the item's
+/// pictures a tile shows, and the kind's layout which of its texts.
 class HomeWidgetBaseView : public Engine::Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -43,15 +46,13 @@ class HomeWidgetBaseView : public Engine::Behaviour {
 public:
     using Item = AppData::ScreenWidgetItem;
 
-    virtual void Initialize(const Item& widget);
+    virtual void Initialize(const Item& widget, const QString& picture);
     Q_INVOKABLE void OnClickEvent();
 
 signals:
     void itemChanged();
 
 private:
-    virtual QString PictureOf(const Item& widget) const { return widget.thumb; }
-
     std::vector<Base::Action> actionsList;
     PictureSlot* const coverImage = new PictureSlot(this);
     QString txtTitle, txtCategory, txtSummary, txtViews;
@@ -60,22 +61,16 @@ private:
 class CarouselWidgetView : public Quillory::Screens::Home::HomeWidgetBaseView {
     Q_OBJECT
     QML_ELEMENT
-
-    QString PictureOf(const Item& widget) const override { return widget.promotion; }
 };
 
 class CategoryWidgetView : public Quillory::Screens::Home::HomeWidgetBaseView {
     Q_OBJECT
     QML_ELEMENT
-
-    QString PictureOf(const Item& widget) const override { return widget.image; }
 };
 
 class PanelWidgetView : public Quillory::Screens::Home::HomeWidgetBaseView {
     Q_OBJECT
     QML_ELEMENT
-
-    QString PictureOf(const Item& widget) const override { return widget.promotion; }
 };
 
 class CardWidgetView : public Quillory::Screens::Home::HomeWidgetBaseView {
@@ -99,7 +94,7 @@ class RankWidgetView : public Quillory::Screens::Home::HomeWidgetBaseView {
     Q_PROPERTY(QString txtRank MEMBER txtRank NOTIFY rankChanged)
 
 public:
-    void Initialize(const Item& widget) override;
+    void Initialize(const Item& widget, const QString& picture) override;
 
 signals:
     void rankChanged();

@@ -5,6 +5,7 @@ import Quillory.UI
 
 LoginScreen {
     id: account
+    anchors.fill: parent
 
     readonly property bool canLink: fbSection || emailSection
 

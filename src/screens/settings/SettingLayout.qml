@@ -4,6 +4,7 @@ import Quillory.UI
 
 SettingScreen {
     id: settings
+    anchors.fill: parent
 
     PageBackground {
         SubPage {

@@ -39,6 +39,7 @@ private:
     void HandleOnLocalizationInitialized();
     void AskGDPRConsent();
     void LoadUI();
+    void BuildPages();
 
     /// Counts the openings of this screen and the report of the social service; the chain needs one of each.
     int fbInitState = 0;

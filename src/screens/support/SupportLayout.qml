@@ -5,6 +5,7 @@ import Quillory.UI
 
 SupportCanvas {
     id: support
+    anchors.fill: parent
     inputFieldName: sender
     inputFieldEmail: email
     inputFieldMessage: message

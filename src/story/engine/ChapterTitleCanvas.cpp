@@ -22,6 +22,7 @@ constexpr int STATUS_OK = 200;
 
 void ChapterTitleCanvas::OnCreated()
 {
+    player = Quillory::Story::StoryPlayer::Instance();
     player->OnStoryStarted.Add(this, [this] { HandleStoryStart(); });
     player->OnStoryClosed.Add(this, [this] { HandleStoryClose(); });
 }

@@ -20,7 +20,6 @@ class ChapterTitleCanvas : public Quillory::UI::CustomCanvasSceneObject,
     Q_PROPERTY(QString txtLoadingStatus MEMBER txtLoadingStatus NOTIFY progressChanged)
     /// How full the bar is, from 0 to 1.
     Q_PROPERTY(double progressBar MEMBER progressBar NOTIFY progressChanged)
-    Q_PROPERTY(Quillory::Story::StoryPlayer* player MEMBER player REQUIRED)
     Q_PROPERTY(QQuickItem* backgroundCanvas MEMBER backgroundCanvas REQUIRED)
 
 public:

@@ -5,6 +5,7 @@ import Quillory.UI
 
 ChapterTitleCanvas {
     id: screen
+    anchors.fill: parent
 
     backgroundCanvas: background
 

@@ -12,7 +12,10 @@ namespace Quillory::Story {
 
 namespace Storage = Device::Storage;
 
-ProgressSaver::ProgressSaver() : localSavePath(Storage::PersistentDataPath() + "/res2/local_save.json") {}
+ProgressSaver::ProgressSaver()
+    : Service("_ProgressSaver"), localSavePath(Storage::PersistentDataPath() + "/res2/local_save.json")
+{
+}
 
 void ProgressSaver::SaveOnDevice(const QString& json) const
 {

@@ -2,14 +2,16 @@
 
 #include "core/net/ClientServerManager.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Service.h"
 
 #include <QSet>
 
 namespace Quillory::Story {
 
 /// Keeps saved progress safe: in a file on the device until the server has accepted it, and never older on
-/// the server than what has been sent there before.
-class ProgressSaver : public QObject {
+/// the server than what has been sent there before. It needs no story screen, so that a launch can send what
+/// the last one left on the device before that screen is made.
+class ProgressSaver : public Engine::Service<ProgressSaver> {
 public:
     ProgressSaver();
 

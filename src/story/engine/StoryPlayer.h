@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Single.h"
 #include "story/engine/ProgressSaver.h"
 #include "story/engine/StoryParser.h"
 #include "ui/CustomCanvasSceneObject.h"
@@ -11,7 +12,7 @@ class AbstractStoryView;
 
 /// The story screen. It drives a chapter step by step through the story views below it, charges for the
 /// steps and has the progress saved.
-class StoryPlayer : public Quillory::UI::CustomCanvasSceneObject {
+class StoryPlayer : public Quillory::UI::CustomCanvasSceneObject, public Engine::Single<StoryPlayer> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* blackTransition MEMBER blackTransition REQUIRED)
@@ -108,7 +109,7 @@ private:
     QQuickItem* tapToContinue = nullptr;
     bool isTapHintHeld = false;
 
-    ProgressSaver saver;
+    ProgressSaver& saver = *ProgressSaver::Instance();
     std::unique_ptr<StoryParser> parser;
     std::unique_ptr<StoryParser> nextParser;
     /// Owns the download of the next chapter's pictures.

@@ -4,6 +4,7 @@ import Quillory.Story
 import Quillory.UI
 
 StoryPlayer {
+    anchors.fill: parent
     blackTransition: curtain
     tapToContinue: hint
 

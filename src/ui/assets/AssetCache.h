@@ -58,6 +58,11 @@ public:
 
     /// Null without a picture. An unreadable file is reported and deleted, so that it is fetched again.
     QImage LoadImage(const QString& key);
+    /// Decodes the cached pictures of these keys that are not in memory yet side by side, away from this
+    /// thread, so that LoadSprite() finds them there. One that cannot be decoded is left to LoadSprite().
+    /// `done` follows in a later turn, or in this call when there is nothing to decode. It is dropped when
+    /// `owner` has gone.
+    void DecodeAhead(const QObject* owner, const QStringList& keys, std::function<void()> done);
     /// The key's one shared sprite; else the placeholder, or else a blank sprite.
     Engine::Sprite LoadSprite(const QString& key, const Engine::Sprite& placeholder = {});
     Engine::Sprite LoadSpriteIntoImage(PictureSlot* img, const QString& key,

@@ -3,6 +3,7 @@
 #include "core/net/ErrorReporting.h"
 #include "platform/device/Log.h"
 #include "platform/device/Storage.h"
+#include "platform/engine/Owned.h"
 #include "ui/assets/PictureSlot.h"
 #include "ui/audio/AudioManager.h"
 
@@ -40,6 +41,39 @@ QImage AssetCache::LoadImage(const QString& key)
                                           "Cannot read " + entry->fileName);
     DeleteAsset(key, true);
     return {};
+}
+
+void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std::function<void()> done)
+{
+    QStringList waiting;
+    QList<QByteArray> files;
+    QList<LocalAsset> entries;
+    for (const QString& key : keys) {
+        const std::optional<LocalAsset> entry = GetValue(key);
+        if (sprites.contains(key) || waiting.contains(key) || !entry) continue;
+        // Read here, so that what is decoded is what the entry names now.
+        const std::optional<QByteArray> file = Device::Storage::Read(PathOf(*entry));
+        if (!file) continue;
+        waiting.append(key);
+        files.append(*file);
+        entries.append(*entry);
+    }
+    const auto finish = Engine::Owned(owner, std::move(done));
+    if (waiting.isEmpty()) return finish();
+
+    // What is decoded is kept even when the owner has gone by then.
+    Engine::DecodeInPool(this, files, [this, waiting, entries, finish](const QList<QImage>& images) {
+        for (qsizetype index = 0; index < waiting.size(); ++index) {
+            // The file may have been replaced or dropped, or the picture loaded, while it was decoded.
+            const std::optional<LocalAsset> entry = GetValue(waiting[index]);
+            const bool isCurrent = entry && entry->fileName == entries[index].fileName &&
+                                   entry->timeCreated == entries[index].timeCreated;
+            // Not yet taken: LoadSprite() counts the first taker as it counts the one that decodes.
+            if (isCurrent && !images[index].isNull() && !sprites.contains(waiting[index]))
+                sprites.insert(waiting[index], {Sprite(images[index]), 0});
+        }
+        finish();
+    });
 }
 
 Sprite AssetCache::LoadSprite(const QString& key, const Sprite& placeholder)
