@@ -201,7 +201,7 @@ TEST_F(ClassicStage, AnSmsPlanIsPlayedInAnEmptyChatAndTheStageComesBackAfterIt)
 {
     Play(Chapter({{Plan({Line("One")}), Plan({Speech("Juno", "Text me"), Speech("Juno", "Again")}, "sms"),
                    Plan({Line("Three")}), Plan({Speech("Bo", "Hey")}, "sms")}}));
-    const auto* player = Player();
+    const auto* player = Story::StoryPlayer::Instance();
     const auto* chat = Engine::FindInChildren<Story::ChatStoryView>(player).first();
     const auto* stage = Engine::FindInChildren<Story::ClassicStoryView>(player).first();
     const auto* history = Engine::FindInChildren<Story::ChatHistory>(player).first();
