@@ -47,14 +47,31 @@ Sprite Sprite::Packaged(const QString& name)
     static QHash<QString, Sprite> drawn;
     if (const auto known = drawn.constFind(name); known != drawn.cend()) return *known;
 
+    const QImage image =
+        DrawPackaged(name, [](QSize declared) { return std::pair(QRect({}, declared), declared); });
+    if (image.isNull()) return {};
+    return drawn[name] = Sprite(image);
+}
+
+QImage DrawPackaged(const QString& name, const std::function<std::pair<QRect, QSize>(QSize declared)>& place)
+{
     const QString path = Device::Storage::PackagedPath(name + ".svg");
     if (!QFile::exists(path)) return {};
     QSvgRenderer drawing(path);
-    QImage image = TransparentImage(drawing.defaultSize());
+    const QSize declared = drawing.defaultSize();
+    if (!drawing.isValid() || declared.isEmpty()) return {};
+    const auto [part, pixels] = place(declared);
+    const QRectF box = drawing.viewBoxF();
+    const double unitsX = box.width() / declared.width();
+    const double unitsY = box.height() / declared.height();
+    drawing.setViewBox(QRectF(box.x() + part.x() * unitsX, box.y() + part.y() * unitsY, part.width() * unitsX,
+                              part.height() * unitsY));
+
+    QImage image = TransparentImage(pixels);
     QPainter painter(&image);
-    drawing.render(&painter);
-    painter.end();
-    return drawn[name] = Sprite(image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.render(&painter, QRectF(QPointF(), pixels));
+    return image;
 }
 
 QImage DecodeImage(const QByteArray& file)

@@ -37,6 +37,10 @@ private:
     QImage texture;
 };
 
+/// Draws that part of resources/<name>.svg, in the pixels of the size that it declares, into a picture of
+/// `pixels`; `place` gets the declared size and gives both. Null when there is no such drawing.
+QImage DrawPackaged(const QString& name, const std::function<std::pair<QRect, QSize>(QSize declared)>& place);
+
 /// Decodes a picture file that came from outside. Null when it is unreadable or too large to hold.
 QImage DecodeImage(const QByteArray& file);
 

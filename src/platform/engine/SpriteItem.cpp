@@ -1,13 +1,11 @@
 #include "platform/engine/SpriteItem.h"
 
-#include "platform/device/Storage.h"
 #include "platform/engine/Scene.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSvgRenderer>
 #include <QThreadPool>
 
 namespace Engine {
@@ -108,22 +106,10 @@ SpriteItem::Placement SpriteItem::Place(QSize source)
 // memory and its time at the size that it declares.
 QImage SpriteItem::Drawn(const QString& name)
 {
-    QSvgRenderer drawing(Device::Storage::PackagedPath(name + ".svg"));
-    const QSize declared = drawing.defaultSize();
-    if (!drawing.isValid() || declared.isEmpty()) return {};
-    const auto [part, pixels] = Place(declared);
-    const QRectF box = drawing.viewBoxF();
-    const double unitsX = box.width() / declared.width();
-    const double unitsY = box.height() / declared.height();
-    drawing.setViewBox(QRectF(box.x() + part.x() * unitsX, box.y() + part.y() * unitsY, part.width() * unitsX,
-                              part.height() * unitsY));
-
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawing.render(&painter, QRectF(QPointF(), pixels));
-    return image;
+    return DrawPackaged(name, [this](QSize declared) {
+        const auto [part, pixels] = Place(declared);
+        return std::pair(part, pixels);
+    });
 }
 
 void SpriteItem::Finish::Apply(QImage& image) const
