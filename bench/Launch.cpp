@@ -16,6 +16,8 @@ constexpr int RUNS = 7;
 constexpr int SETTLING_MILLISECONDS = 1000;
 constexpr int STILL_MILLISECONDS = 5000;
 constexpr auto FRAME_LINE = "frame rendered";
+/// How Qt reports a render that it skips because the window is not ready yet: nothing is drawn or shown.
+constexpr auto SKIPPED_RENDER = "frame rendered in 0ms, sync=0, render=0, swap=0";
 const QStringList LOG_FRAMES = {"QT_LOGGING_RULES=qt.scenegraph.time.renderloop=true"};
 
 QByteArrayList ProcessFigures(qint64 processId, const char* file)
@@ -32,9 +34,11 @@ double ProcessorMilliseconds(qint64 processId)
 struct Samples {
     std::vector<double> launch, memory;
 
+    /// From the start to the first frame that is drawn.
     void Take(GameProcess& program)
     {
-        program.AwaitLine(FRAME_LINE);
+        while (program.AwaitLine(FRAME_LINE).contains(SKIPPED_RENDER)) {
+        }
         launch.push_back(program.MillisecondsSinceStart());
         program.Watch(SETTLING_MILLISECONDS);
         memory.push_back(ResidentMegabytes(program.Id()));

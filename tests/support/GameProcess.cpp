@@ -34,14 +34,14 @@ GameProcess::~GameProcess()
     process.waitForFinished();
 }
 
-void GameProcess::AwaitLine(const QString& part)
+QString GameProcess::AwaitLine(const QString& part)
 {
     const QDeadlineTimer patience(std::chrono::seconds(60));
     QString log;
     do {
         while (process.canReadLine()) {
             const QString line = process.readLine();
-            if (line.contains(part, Qt::CaseInsensitive)) return;
+            if (line.contains(part, Qt::CaseInsensitive)) return line;
             log += line;
         }
     } while (process.waitForReadyRead(int(patience.remainingTime())));

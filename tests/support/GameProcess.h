@@ -13,8 +13,9 @@ public:
                 const QStringList& environment = {});
     ~GameProcess();
 
-    /// Reads its log up to the next line that contains `part`, in any case. Throws when none comes.
-    void AwaitLine(const QString& part);
+    /// Reads its log up to the next line that contains `part`, in any case, and gives that line. Throws when
+    /// none comes.
+    QString AwaitLine(const QString& part);
     /// Lets it run, and gives the lines that it logged meanwhile.
     QStringList Watch(int milliseconds);
 
