@@ -1,3 +1,4 @@
+#include "platform/device/Storage.h"
 #include "platform/engine/Scene.h"
 #include "screens/home/BookDisplayScreen.h"
 #include "screens/home/HomePageCanvas.h"
@@ -73,6 +74,41 @@ TEST_F(HomePage, ShowsEachKindOfSectionInTheServersOrderWithItsOwnPicture)
     EXPECT_TRUE(Shows("1") && Shows("2") && !Shows("3"));
     EXPECT_EQ(server.Count("image.png"), 1);
     EXPECT_EQ(server.Count("later.png"), 1);
+}
+
+TEST_F(HomePage, ItsLastPicturesAreDecodedWhileTheNextLaunchSignsInAndLetGoWhenNoLongerShown)
+{
+    const QString cover = server.ServePicture("cover.png", {30, 8});
+    FirstStory()["thumb"] = Json::FromString(cover);
+    Start();
+    const auto relaunchUntilSignIn = [this] {
+        server.ForgetRequests();
+        server.On(JOIN, Reply::Held(Json::Compact(reply)));
+        Launch();
+        return WaitUntil([this] { return server.Count(JOIN) == 1 && Engine::DecodingInPool() == 0; });
+    };
+    Helpers::AssetCache& cache = *Helpers::AssetCache::Instance();
+    const QString coverFile = cache.GetLocalPathForFile(cache.GetValue(cover).value().fileName);
+
+    ASSERT_TRUE(relaunchUntilSignIn());
+    const QByteArray coverBytes = Device::Storage::Read(coverFile).value();
+    ASSERT_TRUE(QFile::remove(coverFile));
+    EXPECT_EQ(Helpers::AssetCache::Instance()->LoadSprite(cover).Texture().width(), 30)
+        << "in memory before the sign-in answers";
+    Device::Storage::WriteAtomically(coverFile, coverBytes);
+    server.Release(JOIN);
+    Settle();
+    ASSERT_TRUE(Shell::Instance()->IsHomeOnTop());
+
+    FirstStory()["thumb"] = Json::FromString(server.ServePicture("other.png", {40, 8}));
+    ASSERT_TRUE(relaunchUntilSignIn());
+    server.Release(JOIN);
+    Settle();
+    ASSERT_TRUE(Shell::Instance()->IsHomeOnTop());
+    ASSERT_TRUE(QFile::remove(coverFile));
+    const Engine::Sprite placeholder = Engine::Sprite::Blank();
+    EXPECT_EQ(Helpers::AssetCache::Instance()->LoadSprite(cover, placeholder), placeholder)
+        << "the picture that the page no longer shows was let go";
 }
 
 TEST_F(HomePage, ScrollsByDragAndByWheelOverARowThatScrollsSideways)

@@ -16,6 +16,7 @@ using namespace Helpers;
 using namespace Helpers::ExpirationModes;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 namespace Storage = Device::Storage;
 
 constexpr auto REPORTS = "logs/track/critical";
@@ -278,6 +279,27 @@ TEST_F(CachedAssets, PicturesDecodedAheadAreTakenFromMemoryAndABadOneIsLeftToIts
     EXPECT_TRUE(Cache().LoadImage(bad).isNull());
     Settle();
     EXPECT_THAT(LastReport(), HasSubstr("AssetCache:LoadImage(III)"));
+}
+
+TEST_F(CachedAssets, APictureAskedForWhileItIsDecodedIsWaitedForAndOneLeftUntakenCanBeLetGo)
+{
+    const QString first = CachedPicture("first", {30, 20});
+    const QString second = CachedPicture("second", {10, 10});
+    QStringList done;
+    Cache().DecodeAhead(&owner, {first}, [&] { done.append("first"); });
+    Cache().DecodeAhead(&owner, {first}, [&] { done.append("again"); });
+    EXPECT_EQ(Engine::DecodingInPool(), 1) << "decoded once";
+    Cache().DecodeAhead(&owner, {second, first}, [&] { done.append("both"); });
+    EXPECT_THAT(done, IsEmpty());
+    ASSERT_TRUE(WaitUntil([&] { return done.size() == 3; }));
+    EXPECT_EQ(done.first(), "first");
+
+    ASSERT_TRUE(QFile::remove(PathOf(first)) && QFile::remove(PathOf(second)));
+    EXPECT_EQ(Cache().LoadSprite(first).Texture().width(), 30);
+    Cache().ForgetUntaken({first, second});
+    const Engine::Sprite placeholder = Engine::Sprite::Blank();
+    EXPECT_EQ(Cache().LoadSprite(second, placeholder), placeholder);
+    EXPECT_EQ(Cache().LoadSprite(first).Texture().width(), 30) << "a picture in use stays";
 }
 
 TEST_F(CachedAssets, APictureThatGoesWhileItIsDecodedIsNotTaken)

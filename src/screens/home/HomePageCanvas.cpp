@@ -3,10 +3,14 @@
 #include "core/GameManager.h"
 #include "core/Shell.h"
 #include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
 #include "screens/home/BookDisplayScreen.h"
 #include "screens/home/HomeWidgetViews.h"
 #include "ui/BackStackManager.h"
 #include "ui/util/SceneUtils.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace Quillory::Screens::Home {
 namespace {
@@ -26,7 +30,25 @@ QStringList TilePictures()
     return addresses;
 }
 
+/// The tiles' pictures of the last page built, which the next launch decodes while it signs in.
+constexpr auto PREF_LAST_PICTURES = "HomeTilePictures";
+
+QStringList LastPictures()
+{
+    const QJsonArray stored =
+        QJsonDocument::fromJson(Device::Preferences::GetString(PREF_LAST_PICTURES).toUtf8()).array();
+    QStringList keys;
+    for (const QJsonValue& key : stored)
+        if (key.isString()) keys.append(key.toString());
+    return keys;
+}
+
 } // namespace
+
+void HomePageCanvas::DecodeLastPictures(const QObject* owner)
+{
+    Helpers::AssetCache::Instance()->DecodeAhead(owner, LastPictures(), {});
+}
 
 void HomePageCanvas::LoadHomePage(const QObject* owner, Helpers::AssetCache::ProgressEvent onProgress)
 {
@@ -44,9 +66,25 @@ void HomePageCanvas::DecodePictures(const QObject* owner, std::function<void()> 
     Helpers::AssetCache::Instance()->DecodeAhead(owner, TilePictures(), std::move(onDecoded));
 }
 
+void HomePageCanvas::RememberPictures()
+{
+    const QStringList current = TilePictures();
+    const QStringList last = LastPictures();
+    if (current == last) return;
+    // What the last launch decoded in vain is not kept.
+    QStringList unused;
+    for (const QString& key : last)
+        if (!current.contains(key)) unused.append(key);
+    Helpers::AssetCache::Instance()->ForgetUntaken(unused);
+    Device::Preferences::SetString(
+        PREF_LAST_PICTURES,
+        QJsonDocument(QJsonArray::fromStringList(current)).toJson(QJsonDocument::Compact));
+}
+
 void HomePageCanvas::OnImagesLoaded()
 {
     InitUI();
+    RememberPictures();
     // It takes the place of the splash, or of the page that a quicker tab bar opened, but not of a story or
     // anything else that the player has opened since.
     UI::BackStackManager* stack = UI::BackStackManager::Instance();

@@ -37,6 +37,9 @@ public:
     /// Decodes the cached pictures of the sections side by side, so that building the page spends no time on
     /// them. `onDecoded` follows, in this call when there is none to decode, unless `owner` goes first.
     static void DecodePictures(const QObject* owner, std::function<void()> onDecoded);
+    /// Begins to decode the pictures that the page showed when it was last built, before the sign-in says
+    /// what it shows now. They wait in memory for the page to take them.
+    static void DecodeLastPictures(const QObject* owner);
 
     /// Opens the sheet of that story; nothing when the home page has no such item.
     static void ShowWidgetDetails(int widgetId);
@@ -47,6 +50,8 @@ public:
 private:
     void OnImagesLoaded();
     void InitUI();
+    /// Notes the tiles' pictures for DecodeLastPictures(), and lets go of those that it decoded in vain.
+    static void RememberPictures();
     QQmlComponent* TemplateFor(const QString& type) const;
 
     QQuickItem* allContentContainer = nullptr;

@@ -48,6 +48,8 @@ void SplashCanvas::OnScreenInit(const QStringList& parameters)
     CustomCanvasSceneObject::OnScreenInit(parameters);
     txtVersion = "Version " + DeviceInfo::ApplicationVersion();
     emit versionChanged();
+    // While the sign-in is on its way, which then says what the home page shows now.
+    HomePageCanvas::DecodeLastPictures(signIn.get());
 
     AnalyticsManager::Instance()->Init();
     OneSignalManager::Instance()->Init();

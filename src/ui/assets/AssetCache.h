@@ -7,6 +7,7 @@
 #include "ui/assets/CacheIndex.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -59,10 +60,12 @@ public:
     /// Null without a picture. An unreadable file is reported and deleted, so that it is fetched again.
     QImage LoadImage(const QString& key);
     /// Decodes the cached pictures of these keys that are not in memory yet side by side, away from this
-    /// thread, so that LoadSprite() finds them there. One that cannot be decoded is left to LoadSprite().
-    /// `done` follows in a later turn, or in this call when there is nothing to decode. It is dropped when
-    /// `owner` has gone.
+    /// thread, so that LoadSprite() finds them there. One that cannot be decoded is left to LoadSprite(), and
+    /// one that an earlier call is decoding is waited for, not decoded twice. `done` follows in a later turn,
+    /// or in this call when there is nothing to decode or wait for. It is dropped when `owner` has gone.
     void DecodeAhead(const QObject* owner, const QStringList& keys, std::function<void()> done);
+    /// Lets go of the pictures of these keys that were decoded ahead and that nothing has taken since.
+    void ForgetUntaken(const QStringList& keys);
     /// The key's one shared sprite; else the placeholder, or else a blank sprite.
     Engine::Sprite LoadSprite(const QString& key, const Engine::Sprite& placeholder = {});
     Engine::Sprite LoadSpriteIntoImage(PictureSlot* img, const QString& key,
@@ -100,6 +103,9 @@ private:
     int globalSetCnt = 0;
 
     QHash<QString, SpriteCacheItem> sprites;
+    /// What DecodeAhead() has in the pool, and the calls that wait for some of it.
+    QSet<QString> decoding;
+    std::vector<std::pair<QStringList, std::function<void()>>> decodeWaits;
     QByteArray bytebuffer;
     std::unique_ptr<QObject> loadingSound;
 };

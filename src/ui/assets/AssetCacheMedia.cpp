@@ -46,11 +46,16 @@ QImage AssetCache::LoadImage(const QString& key)
 void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std::function<void()> done)
 {
     QStringList waiting;
+    QStringList awaited;
     QList<QByteArray> files;
     QList<LocalAsset> entries;
     for (const QString& key : keys) {
         const std::optional<LocalAsset> entry = GetValue(key);
         if (sprites.contains(key) || waiting.contains(key) || !entry) continue;
+        if (decoding.contains(key)) {
+            awaited.append(key);
+            continue;
+        }
         // Read here, so that what is decoded is what the entry names now.
         const std::optional<QByteArray> file = Device::Storage::Read(PathOf(*entry));
         if (!file) continue;
@@ -59,11 +64,16 @@ void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std:
         entries.append(*entry);
     }
     const auto finish = Engine::Owned(owner, std::move(done));
-    if (waiting.isEmpty()) return finish();
+    awaited.append(waiting);
+    if (awaited.isEmpty()) return finish();
+    decodeWaits.emplace_back(awaited, finish);
+    if (waiting.isEmpty()) return;
 
     // What is decoded is kept even when the owner has gone by then.
-    Engine::DecodeInPool(this, files, [this, waiting, entries, finish](const QList<QImage>& images) {
+    for (const QString& key : waiting) decoding.insert(key);
+    Engine::DecodeInPool(this, files, [this, waiting, entries](const QList<QImage>& images) {
         for (qsizetype index = 0; index < waiting.size(); ++index) {
+            decoding.remove(waiting[index]);
             // The file may have been replaced or dropped, or the picture loaded, while it was decoded.
             const std::optional<LocalAsset> entry = GetValue(waiting[index]);
             const bool isCurrent = entry && entry->fileName == entries[index].fileName &&
@@ -72,8 +82,23 @@ void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std:
             if (isCurrent && !images[index].isNull() && !sprites.contains(waiting[index]))
                 sprites.insert(waiting[index], {Sprite(images[index]), 0});
         }
-        finish();
+        // Taken out first: a call that is done may ask for more.
+        std::vector<std::function<void()>> finished;
+        std::erase_if(decodeWaits, [&](const auto& wait) {
+            const bool isDone = std::none_of(wait.first.begin(), wait.first.end(),
+                                             [this](const QString& key) { return decoding.contains(key); });
+            if (isDone) finished.push_back(wait.second);
+            return isDone;
+        });
+        for (const auto& call : finished) call();
     });
+}
+
+void AssetCache::ForgetUntaken(const QStringList& keys)
+{
+    for (const QString& key : keys)
+        if (const auto item = sprites.find(key); item != sprites.end() && item->refCnt <= 0)
+            sprites.erase(item);
 }
 
 Sprite AssetCache::LoadSprite(const QString& key, const Sprite& placeholder)
