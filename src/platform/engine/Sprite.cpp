@@ -89,40 +89,45 @@ QImage DecodeImage(const QByteArray& file)
     return image;
 }
 
-void DecodeInPool(const QObject* owner, const QList<QByteArray>& files,
-                  std::function<void(QList<QImage>)> done)
+void DecodeInPool(const QObject* owner, const QStringList& paths, std::function<void(QList<QImage>)> done)
 {
     ++batchesInPool;
     const auto batch = std::make_shared<DecodingBatch>(
-        DecodingBatch{QList<QImage>(files.size()), files.size(), Owned(owner, std::move(done))});
+        DecodingBatch{QList<QImage>(paths.size()), paths.size(), Owned(owner, std::move(done))});
     const auto finish = [batch] {
         --batchesInPool;
         Guarded([&] { batch->done(std::move(batch->images)); });
     };
-    if (files.isEmpty()) {
+    if (paths.isEmpty()) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), finish, Qt::QueuedConnection);
         return;
     }
-    for (qsizetype index = 0; index < files.size(); ++index) {
-        QThreadPool::globalInstance()->start([batch, finish, index, file = files[index]] {
-            QImage image;
-            QString failure;
-            try {
-                image = DecodeImage(file);
-            } catch (const std::exception& exception) {
-                // It is left null, as an unreadable file is.
-                failure = exception.what();
-            }
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [batch, finish, index, image = std::move(image), failure] {
-                    if (!failure.isEmpty()) Log::Warning("A picture could not be decoded: " + failure);
-                    batch->images[index] = image;
-                    if (--batch->unfinished == 0) finish();
-                },
-                Qt::QueuedConnection);
-        });
-    }
+    const auto decode = [batch, finish](qsizetype index, const QString& path) {
+        QImage image;
+        QString failure;
+        try {
+            if (const std::optional<QByteArray> file = Device::Storage::Read(path))
+                image = DecodeImage(*file);
+        } catch (const std::exception& exception) {
+            // It is left null, as an unreadable file is.
+            failure = exception.what();
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [batch, finish, index, image = std::move(image), failure] {
+                if (!failure.isEmpty()) Log::Warning("A picture could not be decoded: " + failure);
+                batch->images[index] = image;
+                if (--batch->unfinished == 0) finish();
+            },
+            Qt::QueuedConnection);
+    };
+    // Even the pool's threads are started from the pool, so that this thread goes on at once.
+    QThreadPool::globalInstance()->start([decode, paths] {
+        for (qsizetype index = 1; index < paths.size(); ++index)
+            QThreadPool::globalInstance()->start(
+                [decode, index, path = paths[index]] { decode(index, path); });
+        decode(0, paths[0]);
+    });
 }
 
 int DecodingInPool()

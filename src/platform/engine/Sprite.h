@@ -44,10 +44,10 @@ QImage DrawPackaged(const QString& name, const std::function<std::pair<QRect, QS
 /// Decodes a picture file that came from outside. Null when it is unreadable or too large to hold.
 QImage DecodeImage(const QByteArray& file);
 
-/// Decodes picture files in Qt's thread pool, side by side. `done` gets them in the order of `files`, each as
-/// DecodeImage() gives it, in a later turn of this thread's event loop. It is dropped when `owner` has gone.
-void DecodeInPool(const QObject* owner, const QList<QByteArray>& files,
-                  std::function<void(QList<QImage>)> done);
+/// Reads and decodes picture files in Qt's thread pool, side by side. `done` gets them in the order of
+/// `paths`, each as DecodeImage() gives it or null when it cannot be read, in a later turn of this thread's
+/// event loop. It is dropped when `owner` has gone.
+void DecodeInPool(const QObject* owner, const QStringList& paths, std::function<void(QList<QImage>)> done);
 /// How many calls of DecodeInPool() are still decoding.
 int DecodingInPool();
 

@@ -47,7 +47,7 @@ void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std:
 {
     QStringList waiting;
     QStringList awaited;
-    QList<QByteArray> files;
+    QStringList paths;
     QList<LocalAsset> entries;
     for (const QString& key : keys) {
         const std::optional<LocalAsset> entry = GetValue(key);
@@ -56,11 +56,10 @@ void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std:
             awaited.append(key);
             continue;
         }
-        // Read here, so that what is decoded is what the entry names now.
-        const std::optional<QByteArray> file = Device::Storage::Read(PathOf(*entry));
-        if (!file) continue;
+        const QString path = PathOf(*entry);
+        if (!QFile::exists(path)) continue;
         waiting.append(key);
-        files.append(*file);
+        paths.append(path);
         entries.append(*entry);
     }
     const auto finish = Engine::Owned(owner, std::move(done));
@@ -71,7 +70,8 @@ void AssetCache::DecodeAhead(const QObject* owner, const QStringList& keys, std:
 
     // What is decoded is kept even when the owner has gone by then.
     for (const QString& key : waiting) decoding.insert(key);
-    Engine::DecodeInPool(this, files, [this, waiting, entries](const QList<QImage>& images) {
+    // The pool reads the files too. What comes back is taken only if the entry still names the same file.
+    Engine::DecodeInPool(this, paths, [this, waiting, entries](const QList<QImage>& images) {
         for (qsizetype index = 0; index < waiting.size(); ++index) {
             decoding.remove(waiting[index]);
             // The file may have been replaced or dropped, or the picture loaded, while it was decoded.
