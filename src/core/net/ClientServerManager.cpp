@@ -59,6 +59,8 @@ bool IsWorthRetrying(const std::exception& failure)
 
 void QueueCallbacksOf(const QString& body)
 {
+    // Most replies have none, and a large one takes a while to read again.
+    if (!body.contains(u"callbacks")) return;
     std::optional<Base::BaseRootObject> envelope;
     try {
         envelope = Json::Deserialize<Base::BaseRootObject>(body);
