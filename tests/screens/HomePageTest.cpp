@@ -76,6 +76,32 @@ TEST_F(HomePage, ShowsEachKindOfSectionInTheServersOrderWithItsOwnPicture)
     EXPECT_EQ(server.Count("later.png"), 1);
 }
 
+TEST_F(HomePage, FillsTheFirstScreenAtOnceAndBuildsTheSectionsBelowItAMomentLater)
+{
+    Sections() = Json::Value::array();
+    for (int index = 0; index < 12; ++index)
+        Sections().push_back(
+            {{"type", "cards"}, {"title", "Row " + std::to_string(index)}, {"items", {FirstStory()}}});
+    const auto built = [] {
+        return Engine::FindInChildren<HomeWidgetContainerView>(HomePageCanvas::Instance());
+    };
+    QList<HomeWidgetContainerView*> atFirst;
+    const QObject owner;
+    HomePageCanvas::OnHomePageLoaded.AddOnce(&owner, [&] { atFirst = built(); });
+    Start();
+
+    ASSERT_FALSE(atFirst.isEmpty());
+    EXPECT_LT(atFirst.size(), 12);
+    QQuickItem* const last = atFirst.last();
+    EXPECT_GE(last->mapToItem(HomePageCanvas::Instance(), QPointF(0, last->height())).y(),
+              HomePageCanvas::Instance()->height())
+        << "the first screen is full";
+    const auto sections = built();
+    ASSERT_EQ(sections.size(), 12);
+    for (int index = 0; index < 12; ++index)
+        EXPECT_EQ(sections[index]->property("txtTitle").toString(), QString("Row %1").arg(index));
+}
+
 TEST_F(HomePage, ItsLastPicturesAreDecodedWhileTheNextLaunchSignsInAndLetGoWhenNoLongerShown)
 {
     const QString cover = server.ServePicture("cover.png", {30, 8});

@@ -30,6 +30,9 @@ QStringList TilePictures()
     return addresses;
 }
 
+/// Long enough for the page's first frame to go out before the next section is built.
+constexpr double SECTION_PAUSE = 2 * Engine::Clock::FRAME;
+
 /// The tiles' pictures of the last page built, which the next launch decodes while it signs in.
 constexpr auto PREF_LAST_PICTURES = "HomeTilePictures";
 
@@ -94,14 +97,45 @@ void HomePageCanvas::OnImagesLoaded()
     OnHomePageLoaded.Raise();
 }
 
+// The sections of the first screen are built at once. Those below it follow one a frame, once the page is on
+// the screen, so that it appears sooner.
 void HomePageCanvas::InitUI()
 {
     Utils::RemoveAllChildren(allContentContainer);
+    sectionsToBuild.clear();
+    // From the top of the page: the sections begin below its header.
+    double filled = allContentContainer->mapToItem(this, QPointF()).y();
     for (const AppData::ScreenWidget& section : Document().screens.homepage.widgets) {
-        QQmlComponent* prefab = TemplateFor(section.type);
-        if (prefab && !section.items.empty())
-            Utils::Instantiate<HomeWidgetContainerView>(prefab, allContentContainer)->Init(section);
+        if (filled >= height()) {
+            sectionsToBuild.push_back(section);
+        } else if (QQuickItem* view = BuildSection(section)) {
+            Utils::LayOut(view);
+            filled += view->height();
+        }
     }
+    ScheduleNextSection();
+}
+
+QQuickItem* HomePageCanvas::BuildSection(const AppData::ScreenWidget& section)
+{
+    QQmlComponent* prefab = TemplateFor(section.type);
+    if (!prefab || section.items.empty()) return nullptr;
+    auto* view = Utils::Instantiate<HomeWidgetContainerView>(prefab, allContentContainer);
+    view->Init(section);
+    return view;
+}
+
+void HomePageCanvas::ScheduleNextSection()
+{
+    if (sectionsToBuild.empty()) {
+        nextSection = {};
+        return;
+    }
+    nextSection = Engine::Clock::Schedule(SECTION_PAUSE, [this] {
+        BuildSection(sectionsToBuild.front());
+        sectionsToBuild.pop_front();
+        ScheduleNextSection();
+    });
 }
 
 QQmlComponent* HomePageCanvas::TemplateFor(const QString& type) const

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/model/AppData.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Single.h"
 #include "ui/CustomCanvasSceneObject.h"
 #include "ui/assets/AssetCache.h"
 
 #include <QQmlComponent>
+
+#include <deque>
 
 namespace Quillory::Screens::Home {
 
@@ -50,11 +53,16 @@ public:
 private:
     void OnImagesLoaded();
     void InitUI();
+    /// Null for a section of no known type or without items.
+    QQuickItem* BuildSection(const AppData::ScreenWidget& section);
+    void ScheduleNextSection();
     /// Notes the tiles' pictures for DecodeLastPictures(), and lets go of those that it decoded in vain.
     static void RememberPictures();
     QQmlComponent* TemplateFor(const QString& type) const;
 
     QQuickItem* allContentContainer = nullptr;
+    std::deque<AppData::ScreenWidget> sectionsToBuild;
+    Engine::Clock::Timer nextSection;
     QQmlComponent* carousel = nullptr;
     QQmlComponent* categories = nullptr;
     QQmlComponent* cards = nullptr;

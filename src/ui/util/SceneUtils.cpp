@@ -22,6 +22,13 @@ QQuickItem* CreateAd(QQmlComponent* prefab, QQuickItem* parent, int siblingIndex
     return copy;
 }
 
+// Inner items first: a positioner sizes itself from what it holds.
+void LayOut(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems()) LayOut(child);
+    item->ensurePolished();
+}
+
 void RemoveAllChildren(QQuickItem* parent)
 {
     for (QQuickItem* child : parent->childItems()) Engine::Destroy(child);

@@ -26,6 +26,9 @@ T* Instantiate(QQmlComponent* prefab, QQuickItem* parent, int siblingIndex = -1)
 /// A copy under `parent`, put at its origin in its natural size.
 QQuickItem* CreateAd(QQmlComponent* prefab, QQuickItem* parent, int siblingIndex);
 
+/// Lays the item and all that is in it out now, not in the next frame, so that their sizes are known.
+void LayOut(QQuickItem* item);
+
 /// Hides the children at once. They are destroyed, and cease to be children, at the end of the frame.
 void RemoveAllChildren(QQuickItem* parent);
 
