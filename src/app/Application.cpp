@@ -43,7 +43,7 @@ void PreferColorEmoji()
 
 Application::Application(const LaunchOptions& options, std::unique_ptr<Device::Host> host,
                          Engine::Clock::Drive drive)
-    : shell(options.startWithSplash), scene(std::move(host), drive)
+    : shell(options.startWithSplash), scene(std::move(host), drive, FIRST_SCENE)
 {
     QCoreApplication::setApplicationVersion(Version());
     Device::Storage::SetSealed(false);
@@ -51,12 +51,18 @@ Application::Application(const LaunchOptions& options, std::unique_ptr<Device::H
     InstallServices(options);
     PreferColorEmoji();
 
-    scene.Load(scene.Template("Quillory/App/MainScene.qml"));
+    scene.Load(scene.Template(FIRST_SCENE.layout));
     // From here on the back key is heard.
     UI::BackStackManager::Instance();
     // Until a sign-in says which texts are current, the banner and the exit question need some.
     Localization::LocalizationManager::Instance()->LoadStreamingAssetsDictionary();
 }
+
+const Engine::Scene::FirstScene Application::FIRST_SCENE = {
+    .layout = "Quillory/App/MainScene.qml",
+    .modules = {"QtQuick", "QtQuick.Layouts", "QtQuick.Templates", "Quillory.Platform", "Quillory.Core",
+                "Quillory.UI", "Quillory.Integrations", "Quillory.Store", "Quillory.Story",
+                "Quillory.Screens", "Quillory.App"}};
 
 QString Application::Version()
 {

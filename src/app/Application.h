@@ -36,6 +36,9 @@ public:
 
     static QString Version();
 
+    /// The scene that the game opens with, and every module that its layouts import.
+    static const Engine::Scene::FirstScene FIRST_SCENE;
+
 private:
     GameShell shell;
     Engine::Scene scene;

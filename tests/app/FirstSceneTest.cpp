@@ -1,12 +1,18 @@
+#include "app/Application.h"
+#include "platform/device/Storage.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/OnDemand.h"
 #include "platform/engine/Scene.h"
 #include "screens/settings/SettingScreen.h"
 #include "tests/support/GameTest.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
+
 namespace Quillory::Testing {
 namespace {
 
+namespace Storage = Device::Storage;
 using Engine::OnDemand;
 using Engine::Scene;
 using Screens::Settings::SettingScreen;
@@ -54,6 +60,22 @@ TEST_F(FirstScene, APlaceWhoseLayoutFailsOrMakesAnotherClassStillWaits)
         delete place;
     }
     ForgetLog();
+}
+
+TEST_F(FirstScene, EveryModuleThatALayoutImportsIsImportedBeforeTheWindowIsSetUp)
+{
+    const QStringList modules = Application::FIRST_SCENE.modules;
+    const QRegularExpression importLine(R"(^import\s+([\w.]+))", QRegularExpression::MultilineOption);
+    int layouts = 0;
+    for (QDirIterator file(":/qml/Quillory", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+         file.hasNext();) {
+        const QString path = file.next();
+        ++layouts;
+        for (const QRegularExpressionMatch& line : importLine.globalMatch(Storage::Read(path).value()))
+            EXPECT_TRUE(modules.contains(line.captured(1)))
+                << path.toStdString() << " imports " << line.captured(1).toStdString();
+    }
+    EXPECT_GT(layouts, 100);
 }
 
 } // namespace

@@ -13,16 +13,19 @@
 namespace Engine {
 namespace {
 
+const QString PACKAGED_LAYOUTS = "qrc:/qml/";
 constexpr QSize FIRST_WINDOW_SIZE(450, 800);
 constexpr QSize SMALLEST_WINDOW_SIZE(270, 480);
 
 } // namespace
 
-Scene::Scene(std::unique_ptr<Device::Host> host, Clock::Drive drive)
-    : host(std::move(host)), clock(drive), qml(std::make_unique<QQmlEngine>()),
-      window(std::make_unique<QQuickWindow>()), canvas(new QQuickItem(window->contentItem()))
+Scene::Scene(std::unique_ptr<Device::Host> host, Clock::Drive drive, const FirstScene& first)
+    : host(std::move(host)), clock(drive), qml(std::make_unique<QQmlEngine>())
 {
     qml->addImportPath("qrc:/qml");
+    if (!first.layout.isEmpty()) LoadInBackground(first);
+    window = std::make_unique<QQuickWindow>();
+    canvas = new QQuickItem(window->contentItem());
     canvas->setTransformOrigin(QQuickItem::TopLeft);
     canvas->setClip(true);
 
@@ -47,6 +50,18 @@ Scene::~Scene()
     qml.reset();
 }
 
+// The loader thread asks this thread to start each module that it imports first, and would wait while the
+// window is set up here; imported now, they are started already.
+void Scene::LoadInBackground(const FirstScene& first)
+{
+    QByteArray imports;
+    for (const QString& module : first.modules) imports += "import " + module.toUtf8() + '\n';
+    QQmlComponent(qml.get()).setData(imports + "QtObject {}", QUrl(PACKAGED_LAYOUTS + "Imports.qml"));
+    // Template() then finds the types loaded, or waits for the rest.
+    new QQmlComponent(qml.get(), QUrl(PACKAGED_LAYOUTS + first.layout), QQmlComponent::Asynchronous,
+                      qml.get());
+}
+
 void Scene::Load(QQmlComponent* firstScene)
 {
     Instantiate(firstScene, canvas);
@@ -56,7 +71,7 @@ void Scene::Load(QQmlComponent* firstScene)
 QQmlComponent* Scene::Template(const QString& path)
 {
     QQmlComponent*& layout = templates[path];
-    if (!layout) layout = new QQmlComponent(qml.get(), QUrl("qrc:/qml/" + path), qml.get());
+    if (!layout) layout = new QQmlComponent(qml.get(), QUrl(PACKAGED_LAYOUTS + path), qml.get());
     if (layout->isError()) throw Failure(layout->errorString());
     return layout;
 }

@@ -23,7 +23,16 @@ public:
     /// A window that is too flat for this gets bars at its sides.
     static constexpr double MIN_CANVAS_HEIGHT = 1600;
 
-    Scene(std::unique_ptr<Device::Host> host, Clock::Drive drive);
+    /// The layout that a scene shows first, and every module that the packaged layouts import.
+    struct FirstScene {
+        QString layout;
+        QStringList modules;
+    };
+
+    /// The modules are imported at once, and the first layout's types then load in the background while the
+    /// window is set up. A module that is not named is imported when a layout needs it, which holds the
+    /// background up until the window is ready.
+    Scene(std::unique_ptr<Device::Host> host, Clock::Drive drive, const FirstScene& first = {});
     ~Scene() override;
 
     /// Fills the canvas with the first scene and shows the window.
@@ -59,6 +68,7 @@ signals:
     void canvasChanged();
 
 private:
+    void LoadInBackground(const FirstScene& first);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FitCanvas();
 
@@ -66,7 +76,7 @@ private:
     Clock clock;
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<QQuickWindow> window;
-    QQuickItem* canvas;
+    QQuickItem* canvas = nullptr;
     QHash<QString, QQmlComponent*> templates;
     QList<QPointer<QObject>> services;
     bool isFocused = false;
