@@ -6,7 +6,6 @@ ProductItemView {
     id: pack
 
     // Blue, green, orange, red, purple and salmon.
-    readonly property var ribbonColors: ["#2383E2", "#1B9E64", "#E8780F", "#E5304F", "#9550E8", "#EE7468"]
 
     implicitWidth: face.implicitWidth
     implicitHeight: face.implicitHeight
@@ -22,7 +21,7 @@ ProductItemView {
         height: 48
         visible: pack.hasRibbon
         radius: height / 2
-        color: pack.ribbonColors[pack.ribbonIndex]
+        color: Theme.ribbons[pack.ribbonIndex]
 
         Label {
             id: caption

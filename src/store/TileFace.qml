@@ -27,8 +27,8 @@ Rectangle {
     border.width: 2
     border.color: Theme.hairline
     gradient: Gradient {
-        GradientStop { position: 0; color: face.dimmed ? "#8A8394" : face.tile.hard ? "#46308A" : "#6B2C66" }
-        GradientStop { position: 1; color: face.dimmed ? "#4A4352" : Theme.surface }
+        GradientStop { position: 0; color: face.dimmed ? Theme.tileDimmed : face.tile.hard ? Theme.tileHard : Theme.tileSoft }
+        GradientStop { position: 1; color: face.dimmed ? Theme.tileDimmedEnd : Theme.surface }
     }
 
     data: [

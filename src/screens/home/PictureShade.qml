@@ -1,10 +1,11 @@
 import QtQuick
+import Quillory.UI
 
 // Darkens the foot of a picture, so that text can stand on it.
 Rectangle {
     id: veil
 
-    property color shade: "#E60D0413"
+    property color shade: Theme.pictureShade
 
     anchors.fill: parent
     gradient: Gradient {

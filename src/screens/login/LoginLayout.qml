@@ -41,7 +41,7 @@ LoginScreen {
             PillButton {
                 width: parent.width
                 visible: account.fbSection
-                color: "#2B6BE0"
+                color: Theme.socialSignIn
                 iconName: "group"
                 textKey: "LINK_WITH_FACEBOOK"
                 onClicked: account.LinkWithFBClickEvent()

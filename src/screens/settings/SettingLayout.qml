@@ -14,7 +14,7 @@ SettingScreen {
             SectionCaption { textKey: "SETTINGS_YOUR_GAME" }
             MenuRow {
                 iconName: "translate"
-                tint: "#8B5CF6"
+                tint: Theme.tintLanguage
                 textKey: "LANGUAGE"
                 detailKey: "LANGUAGE_DETAIL"
                 onClicked: settings.OnLanguageSettingsClick()
@@ -47,7 +47,7 @@ SettingScreen {
             }
             MenuRow {
                 iconName: "edit"
-                tint: "#E8962E"
+                tint: Theme.tintWriting
                 arrowName: "open_in_new"
                 textKey: "BECOME_WRITER"
                 detailKey: "BECOME_WRITER_DETAIL"
@@ -55,7 +55,7 @@ SettingScreen {
             }
             MenuRow {
                 iconName: "security"
-                tint: "#3B8FE0"
+                tint: Theme.tintPrivacy
                 arrowName: "open_in_new"
                 textKey: "PRIVACY_POLICY"
                 detailKey: "PRIVACY_POLICY_DETAIL"

@@ -38,6 +38,18 @@ QtObject {
     readonly property color thoughtTag: "#4F74D9"
     readonly property color speakerTag: "#6B3FC4"
 
+    // Pictures, menus and the store
+    readonly property color pictureShade: "#E60D0413"
+    readonly property color tintLanguage: "#8B5CF6"
+    readonly property color tintWriting: "#E8962E"
+    readonly property color tintPrivacy: "#3B8FE0"
+    readonly property color socialSignIn: "#2B6BE0"
+    readonly property var ribbons: ["#2383E2", "#1B9E64", "#E8780F", "#E5304F", "#9550E8", "#EE7468"]
+    readonly property color tileSoft: "#6B2C66"
+    readonly property color tileHard: "#46308A"
+    readonly property color tileDimmed: "#8A8394"
+    readonly property color tileDimmedEnd: "#4A4352"
+
     readonly property string font: "Inter"
     readonly property string storyFont: "Vollkorn"
     readonly property string iconFont: "Material Icons"
