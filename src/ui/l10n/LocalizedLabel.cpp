@@ -24,16 +24,20 @@ void LocalizedLabel::Refresh()
 
 void LocalizedLabel::SetTextFromKey()
 {
+    QString localized;
     if (stringParseText) {
         QStringList pieces = stringParseText->split("$$");
         for (qsizetype key = 1; key < pieces.size(); key += 2) pieces[key] = Localized(pieces[key]);
-        text = pieces.join("");
+        localized = pieces.join("");
     } else if (localizedKey.isEmpty()) {
         return Log::Warning("Localization key for gameobject: " + objectName() + " is missing (" +
                             Utils::GetGameObjectPath(this) + ")");
     } else {
-        text = shouldCapitalize ? Localized(localizedKey).toUpper() : Localized(localizedKey);
+        localized = shouldCapitalize ? Localized(localizedKey).toUpper() : Localized(localizedKey);
     }
+    // New texts come for every label at once; most of them say what they said.
+    if (localized == text) return;
+    text = std::move(localized);
     emit textChanged();
 }
 
