@@ -71,7 +71,9 @@ void HomePageCanvas::DecodePictures(const QObject* owner, std::function<void()> 
 
 void HomePageCanvas::RememberPictures()
 {
-    const QStringList current = TilePictures();
+    QStringList current = TilePictures();
+    // Several tiles may show one picture.
+    current.removeDuplicates();
     const QStringList last = LastPictures();
     if (current == last) return;
     // What the last launch decoded in vain is not kept.
