@@ -57,6 +57,12 @@ HttpResult ResultOf(QNetworkReply& reply)
     if (status == 0) return result;
 
     result.response = {.status = status, .body = reply.isOpen() ? reply.readAll() : QByteArray()};
+    // Qt can take a connection that closes before the end of the body for the end of the reply. What it
+    // unpacks has another length than the one announced.
+    const QByteArray announced = reply.rawHeader("Content-Length");
+    if (result.failure.isEmpty() && !announced.isEmpty() && !reply.hasRawHeader("Content-Encoding") &&
+        result.response->body.size() < announced.toLongLong())
+        result.failure = "The reply ended before its body was whole";
     for (const auto& [name, values] : reply.rawHeaderPairs())
         for (const QByteArray& value : values.split(','))
             result.response->headers[name.toLower()].append(value.trimmed());
