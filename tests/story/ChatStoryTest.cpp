@@ -216,5 +216,20 @@ TEST_F(ChatStory, ADirectionIsEchoedWithoutAnEmptyBalloon)
     EXPECT_TRUE(Shows("Here"));
 }
 
+TEST_F(ChatStory, ItsMessagesKeepTheirPlacesWhileTheChatIsOutOfSight)
+{
+    Play({"chat", {CHOICE, Speech(PARTNER, "Here")}});
+    Press("Tea");
+    Tap();
+    const double height = History()->implicitHeight();
+    ASSERT_GT(height, 0);
+    for (const bool isShown : {false, true}) {
+        Player()->setVisible(isShown);
+        Render();
+        EXPECT_EQ(History()->implicitHeight(), height) << isShown;
+    }
+    EXPECT_FALSE(Logged("Binding loop"));
+}
+
 } // namespace
 } // namespace Quillory::Testing
