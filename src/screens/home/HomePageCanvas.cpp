@@ -108,7 +108,8 @@ void HomePageCanvas::InitUI()
     // From the top of the page: the sections begin below its header.
     double filled = allContentContainer->mapToItem(this, QPointF()).y();
     for (const AppData::ScreenWidget& section : Document().screens.homepage.widgets) {
-        if (filled >= height()) {
+        // A page that has no size yet builds them all.
+        if (height() > 0 && filled >= height()) {
             sectionsToBuild.push_back(section);
         } else if (QQuickItem* view = BuildSection(section)) {
             Utils::LayOut(view);
