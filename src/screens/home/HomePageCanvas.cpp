@@ -60,13 +60,11 @@ void HomePageCanvas::LoadHomePage(const QObject* owner, Helpers::AssetCache::Pro
         for (const AppData::ScreenWidgetItem& item : section.items) pictures.AddPicture(item.image);
     for (const QString& address : Document().preload.assets.images) pictures.AddPicture(address);
     Helpers::AssetCache::Instance()->EnqueueResAndWait(
-        owner, pictures, [this, owner](bool) { DecodePictures(owner, [this] { OnImagesLoaded(); }); },
+        owner, pictures,
+        [this, owner](bool) {
+            Helpers::AssetCache::Instance()->DecodeAhead(owner, TilePictures(), [this] { OnImagesLoaded(); });
+        },
         std::move(onProgress));
-}
-
-void HomePageCanvas::DecodePictures(const QObject* owner, std::function<void()> onDecoded)
-{
-    Helpers::AssetCache::Instance()->DecodeAhead(owner, TilePictures(), std::move(onDecoded));
 }
 
 void HomePageCanvas::RememberPictures()

@@ -34,12 +34,10 @@ public:
     bool HasBottomBar() const override { return true; }
     int Index() const override { return 1; }
 
-    /// Fetches the pictures, builds the page and puts it in the place of the splash screen, if that is still
+    /// Fetches the pictures and decodes those of the tiles side by side, so that building the page spends no
+    /// time on them. Then it builds the page and puts it in the place of the splash screen, if that is still
     /// there. It gives up when `owner` goes first.
     void LoadHomePage(const QObject* owner, Helpers::AssetCache::ProgressEvent onProgress = {});
-    /// Decodes the cached pictures of the sections side by side, so that building the page spends no time on
-    /// them. `onDecoded` follows, in this call when there is none to decode, unless `owner` goes first.
-    static void DecodePictures(const QObject* owner, std::function<void()> onDecoded);
     /// Begins to decode the pictures that the page showed when it was last built, before the sign-in says
     /// what it shows now. They wait in memory for the page to take them.
     static void DecodeLastPictures(const QObject* owner);

@@ -141,13 +141,8 @@ void SplashCanvas::AskGDPRConsent()
     if (!isAsking) LoadUI();
 }
 
-// The splash stays while the home page's cached pictures are decoded, so that the page then appears whole.
+// The splash stays until the home page's cached pictures are decoded, so that the page then appears whole.
 void SplashCanvas::LoadUI()
-{
-    HomePageCanvas::DecodePictures(signIn.get(), [this] { BuildPages(); });
-}
-
-void SplashCanvas::BuildPages()
 {
     // One more than the parts: with every picture cached they finish before the other pages are built.
     const auto finishPart = [this, unfinished = std::make_shared<int>(PARTS_TO_LOAD + 1)] {

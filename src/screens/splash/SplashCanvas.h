@@ -39,7 +39,6 @@ private:
     void HandleOnLocalizationInitialized();
     void AskGDPRConsent();
     void LoadUI();
-    void BuildPages();
 
     /// Counts the openings of this screen and the report of the social service; the chain needs one of each.
     int fbInitState = 0;
