@@ -1,5 +1,6 @@
 #include "app/CallbackDispatcher.h"
 
+#include "core/ActionEvents.h"
 #include "core/GameManager.h"
 #include "integrations/ads/MediationManager.h"
 #include "integrations/analytics/AnalyticsManager.h"
@@ -157,7 +158,11 @@ Next OnRefresh(const Callback& callback)
     GameData& gameData = GameManager::GetGameData();
     if (!gameData.appData) return Next::AtOnce;
     const Base::Data& data = *callback.data;
-    if (data.user && data.user->id >= 1) gameData.UpdateUserStats(data.user);
+    if (data.user && data.user->id >= 1) {
+        gameData.UpdateUserStats(data.user);
+        // Every balance on screen follows at once, not at the page's next visit.
+        ActionEvents::CurrencyAmountUpdated();
+    }
     if (const auto& products = data.config.outOfCurrency.hard_currency.products)
         gameData.appData->config.outOfCurrency.hard_currency.products = products;
     return Next::AtOnce;

@@ -1,3 +1,4 @@
+#include "core/GameManager.h"
 #include "screens/library/LibraryScreenPage.h"
 #include "screens/rewards/TodayEventScreen.h"
 #include "store/StoreScreen.h"
@@ -57,6 +58,20 @@ TEST_F(TabPages, ARewardCardBringsItsPopup)
     Click(FindAll("rewardButton").last());
     Settle();
     EXPECT_TRUE(UI::BackStackManager::Instance()->IsCallbackPopupOpen());
+}
+
+TEST_F(TabPages, ABalanceThatTheServerRefreshesShowsAtOnce)
+{
+    Start();
+    OpenTab(1);
+    const int before = GameManager::GetGameData().User->SoftCurrency;
+    ASSERT_TRUE(Shows(QString::number(before)));
+    Click(FindAll("Collect").last());
+    ASSERT_TRUE(WaitUntil([] { return UI::BackStackManager::Instance()->IsCallbackPopupOpen(); }));
+    Settle();
+    EXPECT_EQ(GameManager::GetGameData().User->SoftCurrency, before + 500);
+    EXPECT_TRUE(Shows(QString::number(before + 500))) << "while the notice is still open";
+    EXPECT_FALSE(Shows(QString::number(before)));
 }
 
 TEST_F(RewardsPage, ShowsGiftsOnlyWhenThereAreAnyAndRunsOnlyTheFirstButton)
