@@ -108,8 +108,8 @@ class ScriptedChapter : public GameTest {
 protected:
     static constexpr auto PARTNER = "Juno";
 
-    /// Chapter `chapterId` of story `gameId`, played in `mode`. The top bar shows `partner` and `thumbnail`,
-    /// and `objects` are the chapter's pictures of objects.
+    /// Chapter `chapterId` of story `gameId`, played in `mode` from its dialog `dialog`. The top bar shows
+    /// `partner` and `thumbnail`, and `objects` are the chapter's pictures of objects.
     struct Staging {
         std::string mode;
         Script::List dialogs;
@@ -118,6 +118,7 @@ protected:
         std::string partner = PARTNER;
         QString thumbnail;
         Script::List objects;
+        int dialog = 0;
     };
 
     void SetUp() override
@@ -138,6 +139,7 @@ protected:
         document["chapter"]["mode"] = staging.mode;
         document["assets"]["objects"] = staging.objects;
         document["topbar"] = {{"title", staging.partner}, {"thumb", Json::FromString(staging.thumbnail)}};
+        document["infos"]["userData"]["chapters"][0]["dialog_num"] = staging.dialog;
         Player()->Init(document, [] {
             UI::BackStackManager::Instance()->PushScene(Player(), true);
             Player()->SetupScene();

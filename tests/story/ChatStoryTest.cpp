@@ -18,6 +18,17 @@ protected:
         return Engine::FindInChildren<Story::ChatHistory>(Player()).first();
     }
 
+    /// The texts of the messages in the scene, from the top.
+    static QStringList Messages()
+    {
+        QList<QQuickItem*> messages = History()->childItems();
+        std::ranges::sort(messages, {}, &QQuickItem::y);
+        QStringList texts;
+        for (const QQuickItem* message : std::as_const(messages))
+            texts << message->property("txtText").toString();
+        return texts;
+    }
+
     static List NumberedLines(int count)
     {
         List lines;
@@ -119,6 +130,41 @@ TEST_F(ChatStory, AnotherStoryStartsWithAnEmptyChatItsOwnPartnerAndNoPendingTap)
     EXPECT_TRUE(PictureOf("chatThumbnail").isNull());
     Tap();
     EXPECT_TRUE(Shows("Line 2"));
+}
+
+TEST_F(ChatStory, AChapterOpenedAgainShowsEveryMessageOnceAsItWasThen)
+{
+    const List lines = NumberedLines(4);
+    const List choice = {Line("Hi"), CHOICE, Speech(PARTNER, "Yum")};
+    // The server gives the place where the chapter was left, or an earlier one when a save did not reach it.
+    const struct {
+        List dialogs;
+        int taps;
+        const char* answer;
+        int reopenedAt;
+        QStringList shown;
+    } cases[] = {
+        {lines, 2, nullptr, 2, {"Line 1", "Line 2", "Line 3"}},
+        {lines, 2, nullptr, 1, {"Line 1", "Line 2"}},
+        {choice, 1, "Tea", 2, {"Hi", "Tea", "Yum"}},
+        {choice, 1, "Tea", 1, {"Hi"}},
+    };
+    int gameId = 1;
+    for (const auto& [dialogs, taps, answer, reopenedAt, shown] : cases) {
+        SCOPED_TRACE(shown.join(", ").toStdString());
+        Play({.mode = "chat", .dialogs = dialogs, .gameId = gameId});
+        for (int i = 0; i < taps; ++i) Tap();
+        if (answer) Press(answer);
+        for (int reopening = 0; reopening < 2; ++reopening) {
+            Leave();
+            Play({.mode = "chat", .dialogs = dialogs, .gameId = gameId, .dialog = reopenedAt});
+            EXPECT_EQ(Messages(), shown);
+        }
+        ++gameId;
+    }
+    Press("Tea");
+    Tap();
+    EXPECT_EQ(Messages(), QStringList({"Hi", "Tea", "Yum"})) << "it goes on from there";
 }
 
 TEST_F(ChatStory, TheBackButtonAndTheMenuCloseTheStory)

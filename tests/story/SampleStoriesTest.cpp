@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/net/RestApi.h"
 #include "story/engine/ChapterTitleCanvas.h"
+#include "story/views/chat/ChatHistory.h"
 #include "tests/support/SampleGameTest.h"
 #include "ui/BackStackManager.h"
 
@@ -23,15 +24,21 @@ protected:
         Settle();
     }
 
+    /// As the story sheet opens it.
+    void Open(int gameId, int chapterId)
+    {
+        UI::BackStackManager::Instance()->PushScene(
+            ChapterTitleCanvas::Instance(), true,
+            {QString::number(gameId), "", QString::number(chapterId), ""});
+        ASSERT_TRUE(WaitUntil([] { return Story::StoryPlayer::Instance()->IsActive(); }));
+    }
+
     /// Clicks the first of `buttons` that is shown, or else the story itself, until the chapter ends.
     void PlayToTheEnd(int gameId, int chapterId, const QStringList& buttons)
     {
         constexpr int MOST_CLICKS = 150;
         const auto* player = Story::StoryPlayer::Instance();
-        UI::BackStackManager::Instance()->PushScene(
-            ChapterTitleCanvas::Instance(), true,
-            {QString::number(gameId), "", QString::number(chapterId), ""});
-        ASSERT_TRUE(WaitUntil([&] { return player->IsActive(); }));
+        ASSERT_NO_FATAL_FAILURE(Open(gameId, chapterId));
 
         for (int clicks = 0; clicks < MOST_CLICKS && !player->IsChapterCompleted(); ++clicks) {
             Advance(5);
@@ -52,6 +59,31 @@ TEST_F(SampleStories, TheChatStoryPlaysToItsEnd)
     const int before = Diamonds();
     PlayToTheEnd(2, 21, {"unlockPicture", "sendMessage", "choice", "direction"});
     EXPECT_EQ(before - Diamonds(), 5 + 10) << "an answer and a picture";
+}
+
+TEST_F(SampleStories, TheChatStoryOpenedAgainShowsEachMessageOnce)
+{
+    const auto* history = Engine::FindInChildren<Story::ChatHistory>(Story::StoryPlayer::Instance()).first();
+    const QString lastShown =
+        "I have the Admiral. He is unharmed. If you want to see him again, bring tuna 🐟";
+    ASSERT_NO_FATAL_FAILURE(Open(2, 21));
+    for (int taps = 0; taps < 5 && !Shows(lastShown); ++taps) {
+        Advance(5);
+        ClickAt({0.02, 0.3});
+        Advance(5);
+    }
+    ASSERT_TRUE(Shows(lastShown));
+    const int count = history->Count();
+    const qsizetype copies = FindAll(lastShown).size();
+
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        PressBack();
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(Open(2, 21));
+        Advance(5);
+        EXPECT_EQ(history->Count(), count);
+        EXPECT_EQ(FindAll(lastShown).size(), copies);
+    }
 }
 
 TEST_F(SampleStories, TheOutfitStoryPlaysToItsEnd)

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Sprite.h"
 #include "story/engine/ChapterAssets.h"
+#include "story/engine/StepPlace.h"
 #include "story/engine/StoryViewState.h"
 
 #include <QObject>
@@ -47,6 +48,10 @@ public:
     bool IsExistCurrentDialog() const { return GetCurrentDialog() != nullptr; }
     int GetCurrentSequenceIndex() const { return Json::Int(currentProgress, "sequence_num"); }
     int GetCurrentPlanIndex() const { return Json::Int(currentProgress, "plan_num"); }
+    StepPlace GetCurrentPlace() const
+    {
+        return {GetChapterId(), GetCurrentSequenceIndex(), GetCurrentPlanIndex(), GetCurrentDialogIndex()};
+    }
 
     /// Never null.
     const StoryStep& GetCurrentState() const { return currentState; }

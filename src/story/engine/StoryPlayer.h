@@ -67,6 +67,7 @@ public:
 
     int GetGameId() const { return parser ? parser->GetGameId() : 0; }
     int GetChapterId() const { return parser ? parser->GetChapterId() : 0; }
+    StepPlace GetCurrentPlace() const { return parser ? parser->GetCurrentPlace() : StepPlace(); }
     Engine::Sprite GetAvatarImage() const { return parser ? parser->GetAvatarImage() : Engine::Sprite(); }
     bool IsChapterCompleted() const { return parser && parser->IsChapterCompleted(); }
 

@@ -19,24 +19,38 @@ double LowerEdge(const QQuickItem* item)
 
 } // namespace
 
-void ChatHistory::Append(QQuickItem* message)
+void ChatHistory::Append(QQuickItem* message, const StepPlace& place)
 {
     const size_t index = messages.size();
     message->setWidth(width());
     messages.push_back(message);
+    places.push_back(place);
     connect(message, &QQuickItem::heightChanged, this, [this, index] { StackFrom(index); });
     StackFrom(index);
 }
 
+void ChatHistory::RemoveFrom(const StepPlace& place)
+{
+    const auto latest = std::ranges::find(places.rbegin(), places.rend(), place);
+    if (latest != places.rend()) DropFrom(places.rend() - latest - 1);
+}
+
 void ChatHistory::Clear()
 {
-    for (QQuickItem* message : std::exchange(messages, {})) {
-        message->disconnect(this);
-        message->setParentItem(nullptr);
-        Engine::Destroy(message);
-    }
     isAtEnd = true;
-    StackFrom(0);
+    DropFrom(0);
+}
+
+void ChatHistory::DropFrom(size_t first)
+{
+    for (size_t i = first; i < messages.size(); ++i) {
+        messages[i]->disconnect(this);
+        messages[i]->setParentItem(nullptr);
+        Engine::Destroy(messages[i]);
+    }
+    messages.resize(first);
+    places.resize(first);
+    StackFrom(first);
 }
 
 void ChatHistory::ScrollToEnd()

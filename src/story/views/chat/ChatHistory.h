@@ -1,5 +1,7 @@
 #pragma once
 
+#include "story/engine/StepPlace.h"
+
 #include <QQuickItem>
 
 #include <vector>
@@ -19,8 +21,11 @@ class ChatHistory : public QQuickItem {
     Q_PROPERTY(double spacing MEMBER spacing)
 
 public:
-    /// Takes a message that this item owns as the last one, and gives it the full width.
-    void Append(QQuickItem* message);
+    /// Takes a message that this item owns as the last one, and gives it the full width. `place` is that of
+    /// the step that brought it.
+    void Append(QQuickItem* message, const StepPlace& place);
+    /// Lets go of the latest message that the step at `place` brought, and of every message after it.
+    void RemoveFrom(const StepPlace& place);
     void Clear();
     int Count() const { return int(messages.size()); }
 
@@ -31,6 +36,7 @@ public:
     Q_INVOKABLE void OnResized();
 
 private:
+    void DropFrom(size_t first);
     void StackFrom(size_t first);
     void AttachThoseInView();
     double ScrollPosition() const;
@@ -39,6 +45,8 @@ private:
     QQuickItem* messagesScroll = nullptr;
     double spacing = 0;
     std::vector<QQuickItem*> messages;
+    /// Of each message.
+    std::vector<StepPlace> places;
     bool isAtEnd = true;
 };
 

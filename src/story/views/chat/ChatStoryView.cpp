@@ -7,10 +7,14 @@ namespace Quillory::Story {
 
 void ChatStoryView::UpdateSubViews(StoryStep state)
 {
-    presentation = Present(std::move(state));
+    shownPlace = storyPlayer->GetCurrentPlace();
+    // A chapter opened again goes on from where it was left, which the chat may show already. What it showed
+    // from there on is shown afresh, so that no message stands twice.
+    if (std::exchange(isChapterStarting, false)) messagesContainer->RemoveFrom(shownPlace);
+    presentation = Present(std::move(state), shownPlace);
 }
 
-Engine::Task ChatStoryView::Present(StoryStep state)
+Engine::Task ChatStoryView::Present(StoryStep state, StepPlace place)
 {
     isTapable = false;
     // At once as well, so that what the step brings appears where it is seen.
@@ -22,7 +26,7 @@ Engine::Task ChatStoryView::Present(StoryStep state)
 
     auto* message = Helpers::Utils::Instantiate<AbstractSubView>(prefab, messagesContainer);
     message->Init();
-    messagesContainer->Append(message);
+    messagesContainer->Append(message, place);
     co_await message->Show(state);
     messagesContainer->ScrollToEnd();
     isTapable = true;
@@ -72,7 +76,7 @@ void ChatStoryView::AddAsBubble(const QString& text)
     auto echo = std::make_shared<StoryViewState>();
     echo->bubbleType = StoryViewState::BubbleType::Me;
     echo->AddBubble("ME", text);
-    UpdateSubViews(echo);
+    presentation = Present(echo, shownPlace);
 }
 
 void ChatStoryView::CleanUp()
@@ -87,6 +91,7 @@ void ChatStoryView::OnChapterStarted()
 {
     AbstractStoryView::OnChapterStarted();
     extraTapRequired = false;
+    isChapterStarting = true;
 }
 
 void ChatStoryView::SetupDelayed()

@@ -38,7 +38,8 @@ public:
     void SetupDelayed();
 
 private:
-    Engine::Task Present(StoryStep state);
+    /// `place` is that of the step that the message is for.
+    Engine::Task Present(StoryStep state, StepPlace place);
     /// Null for a step that leaves no message.
     QQmlComponent* GetPrefab(StoryViewState::BubbleType bubbleType) const;
     void AddAsBubble(const QString& text);
@@ -54,6 +55,10 @@ private:
     QQmlComponent* prefabAudio = nullptr;
     /// An answer has been echoed: the next tap shows the step it led to, which is already paid for.
     bool extraTapRequired = false;
+    /// Until the first step of a chapter is shown.
+    bool isChapterStarting = false;
+    /// Of the step shown last, which an echo answers.
+    StepPlace shownPlace;
 };
 
 } // namespace Quillory::Story
