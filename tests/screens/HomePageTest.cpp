@@ -7,6 +7,8 @@
 #include "ui/tapbar/TapBarMenu.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTest>
 
 namespace Quillory::Testing {
@@ -212,6 +214,43 @@ TEST_F(StorySheet, IsRefilledInPlaceAndRestartsOnlyTheStoryAskedAbout)
 
     Tap("Yes");
     EXPECT_TRUE(WaitUntil([&] { return server.Count("story/12/restart") == 1; }, 10));
+}
+
+TEST_F(StorySheet, KeepsTheLinesOfALongTitleTogetherAndElidesItAfterThree)
+{
+    // The title font's own spacing puts lines 1.39 of its size apart, which reads as two titles.
+    constexpr double MOST_LINE_SPACING = 1.25;
+    const struct {
+        const char* title;
+        int lines;
+        bool elided;
+    } cases[] = {
+        {"Wrong Number, Right Train", 2, false},
+        {"Ёлка, Йошкар-Ола и Щёлково", 2, false},
+        {"The Night Train North, Past Every Sleeping Station and Snowbound Crossing of the Land", 3, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.title);
+        FirstStory()["title"] = row.title;
+        Start();
+        Resize({450, 800});
+        Tap(row.title);
+        Render();
+        const QList<QQuickItem*> found = FindAll(row.title);
+        const auto title = std::ranges::find_if(found, [](const QQuickItem* item) {
+            return item->inherits("QQuickText") && BookDisplayScreen::Instance()->isAncestorOf(item);
+        });
+        ASSERT_NE(title, found.end());
+
+        EXPECT_EQ((*title)->property("lineCount").toInt(), row.lines);
+        EXPECT_EQ((*title)->property("truncated").toBool(), row.elided);
+        // The box keeps the first line whole, so each line after it adds one spacing.
+        const QFont font = (*title)->property("font").value<QFont>();
+        const double firstLine = std::ceil(QFontMetricsF(font).height());
+        EXPECT_LE(((*title)->height() - firstLine) / (row.lines - 1), MOST_LINE_SPACING * font.pixelSize());
+        PressBack();
+        Settle();
+    }
 }
 
 TEST_F(TabBar, OpensTheLastSelectedTabAndSwitchesBetweenThePages)

@@ -36,7 +36,6 @@ CardWidgetView {
                 text: tile.txtTitle
                 color: Theme.ink
                 maximumLineCount: 2
-                lineHeight: 0.9
                 font.pixelSize: Theme.textBody
             }
         }

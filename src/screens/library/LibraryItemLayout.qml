@@ -37,7 +37,6 @@ LibraryCategoryItemView {
                 width: parent.width
                 text: story.txtTitle
                 maximumLineCount: 2
-                lineHeight: 0.85
                 font.pixelSize: Theme.textLarge + 2
             }
             Label {

@@ -54,7 +54,6 @@ ChapterTitleCanvas {
                     wrapMode: Text.WordWrap
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.textHeading
-                    lineHeight: 0.85
                     maximumLineCount: 4
                 }
                 Rectangle {

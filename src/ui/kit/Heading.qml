@@ -5,5 +5,6 @@ Label {
     font.family: Theme.storyFont
     font.pixelSize: Theme.textHeading
     font.weight: Font.Bold
+    lineHeight: Theme.titleLineHeight
     Accessible.role: Accessible.Heading
 }

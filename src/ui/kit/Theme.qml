@@ -59,6 +59,8 @@ QtObject {
     readonly property int textLarge: 38
     readonly property int textHeading: 48
     readonly property int textTitle: 64
+    // The title font spaces its lines for long reading; a title that wraps keeps its lines together.
+    readonly property real titleLineHeight: 0.85
 
     readonly property real gapSmall: 12
     readonly property real gap: 24
