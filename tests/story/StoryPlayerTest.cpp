@@ -175,6 +175,28 @@ TEST_F(StoryPlaying, AStoryOpenedOverThePlayerTakesItsPlaceOrLeavesNoStaleChapte
     EXPECT_EQ(server.Count(SAVE), 0);
 }
 
+TEST_F(StoryPlaying, AChapterStartsWithoutAPictureWhoseServerNeverAnswersOnceItsRetriesAreOver)
+{
+    constexpr double FOUR_TIMEOUTS = 4 * 120;
+    Value chapter = OnePlan({Line("a"), Line("b")});
+    chapter["assets"] = Json::Parse(R"({"objects":[{"asset":{"files":[{"url":"fast"},{"url":"never"}]}}]})");
+    chapter["assets"]["objects"][0]["asset"]["path_root"] = Json::FromString(server.Url());
+    server.ServePicture("fast");
+    server.On("never", Reply::Held());
+    Serve(chapter);
+    Open();
+    const double start = Engine::Clock::Now();
+    EXPECT_TRUE(Shows("Downloading: 1/2"));
+
+    ASSERT_TRUE(WaitUntil([] { return Stack().PeekScene() == Player(); }, 2 * FOUR_TIMEOUTS));
+    EXPECT_NEAR(Engine::Clock::Now() - start, FOUR_TIMEOUTS, 1);
+    EXPECT_EQ(server.Count("never"), 4);
+    EXPECT_TRUE(Logged("Some asset (image) is missing!!!"));
+    Settle();
+    EXPECT_TRUE(Tap());
+    EXPECT_TRUE(Shows("b"));
+}
+
 TEST_F(StoryPlaying, ABrokenDocumentIsReportedAndTheTitleStays)
 {
     Serve(Value::object());
