@@ -31,12 +31,16 @@ protected:
     static UI::BackStackManager& Stack() { return *UI::BackStackManager::Instance(); }
     static UserProfile& User() { return *GameManager::GetGameData().User; }
     static Story::StoryPlayer* Player() { return Story::StoryPlayer::Instance(); }
-    static std::optional<QByteArray> DeviceSave() { return Device::Storage::Read(DataPath("res2/local_save.json")); }
+    static std::optional<QByteArray> DeviceSave()
+    {
+        return Device::Storage::Read(DataPath("res2/local_save.json"));
+    }
     static bool HasDeviceSave() { return DeviceSave().has_value(); }
     /// Two lines in the first sequence, three in the second.
     static Value TwoSequences()
     {
-        return Chapter({List(1, Plan({Line("a"), Line("b")})), List(1, Plan({Line("c"), Line("d"), Line("e")}))});
+        return Chapter(
+            {List(1, Plan({Line("a"), Line("b")})), List(1, Plan({Line("c"), Line("d"), Line("e")}))});
     }
     static Value CursorOf(const QString& save) { return Json::Parse(save)["data"]["chapters"][0]; }
 

@@ -159,7 +159,8 @@ void Harness::Step(double limit)
 {
     FinishRequests();
     QList<QPointer<Device::HttpExchange>> waiting;
-    for (auto* exchange : Device::Http::Instance()->findChildren<Device::HttpExchange*>(Qt::FindDirectChildrenOnly))
+    for (auto* exchange :
+         Device::Http::Instance()->findChildren<Device::HttpExchange*>(Qt::FindDirectChildrenOnly))
         waiting.append(exchange);
     const int hangUps = server.HangUpCount();
 
@@ -170,7 +171,8 @@ void Harness::Step(double limit)
     // connection, and until then it would count a reply as held that nothing waits for.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int timedOut = int(std::ranges::count_if(waiting, &QPointer<Device::HttpExchange>::isNull));
-    WaitFor([&] { return server.HangUpCount() >= hangUps + timedOut; }, "A request that timed out is still held");
+    WaitFor([&] { return server.HangUpCount() >= hangUps + timedOut; },
+            "A request that timed out is still held");
     FinishRequests();
 }
 
