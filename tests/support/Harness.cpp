@@ -180,7 +180,13 @@ void Harness::FinishRequests()
 {
     WaitFor(
         [this] {
-            return Engine::DecodingInPool() == 0 && Device::Http::Instance()->Pending() <= server.HeldCount();
+            // A GET that the server holds has gone out, and the game is told so a moment later; until then
+            // its shorter time-out to go out would be the one to run.
+            const auto exchanges =
+                Device::Http::Instance()->findChildren<Device::HttpExchange*>(Qt::FindDirectChildrenOnly);
+            return Engine::DecodingInPool() == 0 &&
+                   Device::Http::Instance()->Pending() <= server.HeldCount() &&
+                   std::ranges::none_of(exchanges, &Device::HttpExchange::IsGetGoingOut);
         },
         "A request or a decoding neither completes nor is held");
 }
