@@ -108,6 +108,12 @@ void HttpListener::DropCurrentConnection(std::string_view lastBytes)
     ::shutdown(currentConnection, SHUT_RDWR);
 }
 
+bool HttpListener::IsCurrentConnectionClosed()
+{
+    pollfd watched{.fd = currentConnection, .events = POLLRDHUP, .revents = 0};
+    return ::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 bool HttpListener::process_and_close_socket(socket_t socket)
 {
     std::unique_lock lock(mutex);

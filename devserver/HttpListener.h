@@ -28,6 +28,8 @@ public:
     bool Pause(std::chrono::milliseconds duration);
     /// For handlers: the connection is cut, after nothing but `lastBytes` as they are.
     static void DropCurrentConnection(std::string_view lastBytes = {});
+    /// For handlers: whether the client has closed its end of the connection, or reset it.
+    static bool IsCurrentConnectionClosed();
 
 private:
     bool process_and_close_socket(socket_t socket) override;

@@ -139,6 +139,29 @@ TEST_F(HomePage, ItsLastPicturesAreDecodedWhileTheNextLaunchSignsInAndLetGoWhenN
         << "the picture that the page no longer shows was let go";
 }
 
+TEST_F(HomePage, ComesOnceAPictureWhoseServerNeverAnswersHasHadItsRetriesAndShowsItsPlaceholder)
+{
+    constexpr double FOUR_TIMEOUTS = 4 * 120;
+    server.On("never.png", Reply::Held());
+    Json::Value shown = Story(13, "High Tide");
+    shown["image"] = Json::FromString(server.ServePicture("shown.png", {12, 8}));
+    FirstStory()["image"] = Json::FromString(server.Url("never.png"));
+    // A section whose tiles show the same pictures as the page waits for.
+    Sections()[0]["type"] = "categories";
+    Sections()[0]["items"].push_back(shown);
+    Start();
+    EXPECT_EQ(loads, 0);
+
+    ASSERT_TRUE(WaitUntil([this] { return loads == 1; }, 2 * FOUR_TIMEOUTS));
+    EXPECT_NEAR(Engine::Clock::Now(), FOUR_TIMEOUTS, 2);
+    EXPECT_TRUE(Shell::Instance()->IsHomeOnTop());
+    const auto tiles = Engine::FindInChildren<HomeWidgetBaseView>(HomePageCanvas::Instance());
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_FALSE(SpriteOf(tiles[0], "coverImage").IsValid());
+    EXPECT_EQ(SpriteOf(tiles[1], "coverImage").Texture().width(), 12);
+    EXPECT_TRUE(Shows("Low Tide") && Shows("High Tide"));
+}
+
 TEST_F(HomePage, ScrollsByDragAndByWheelOverARowThatScrollsSideways)
 {
     const Json::Value story = Story(12, "Low Tide");

@@ -31,10 +31,18 @@ protected:
     static UI::BackStackManager& Stack() { return *UI::BackStackManager::Instance(); }
     static UserProfile& User() { return *GameManager::GetGameData().User; }
     static Story::StoryPlayer* Player() { return Story::StoryPlayer::Instance(); }
-    static bool HasDeviceSave()
+    static std::optional<QByteArray> DeviceSave()
     {
-        return Device::Storage::Read(DataPath("res2/local_save.json")).has_value();
+        return Device::Storage::Read(DataPath("res2/local_save.json"));
     }
+    static bool HasDeviceSave() { return DeviceSave().has_value(); }
+    /// Two lines in the first sequence, three in the second.
+    static Value TwoSequences()
+    {
+        return Chapter(
+            {List(1, Plan({Line("a"), Line("b")})), List(1, Plan({Line("c"), Line("d"), Line("e")}))});
+    }
+    static Value CursorOf(const QString& save) { return Json::Parse(save)["data"]["chapters"][0]; }
 
     void Serve(const Value& chapter, Fault fault = Fault::None)
     {
@@ -105,6 +113,63 @@ TEST_F(StoryPlaying, TheDeviceFileGoesOnlyOnceItsProgressIsAccepted)
     EXPECT_EQ(Stack().PeekScene(), page);
 }
 
+TEST_F(StoryPlaying, FromTheFirstSequenceChangeEveryStepIsSavedOnTheServerAndAcceptedProgressLeavesTheDevice)
+{
+    Serve(TwoSequences());
+    Open();
+    server.ForgetRequests();
+    EXPECT_TRUE(Tap());
+    Settle();
+    EXPECT_EQ(server.Count(SAVE), 0) << "a tap within the first sequence";
+    EXPECT_TRUE(HasDeviceSave());
+
+    for (const int dialog : {0, 1, 2}) {
+        SCOPED_TRACE(dialog);
+        server.Once(SAVE, Reply::Held());
+        EXPECT_TRUE(Tap());
+        Settle();
+        ASSERT_EQ(server.Count(SAVE), dialog + 1);
+        const Value cursor = CursorOf(server.Requests(SAVE).back().body);
+        EXPECT_EQ(cursor["sequence_num"], 2);
+        EXPECT_EQ(cursor["dialog_num"], dialog);
+        EXPECT_EQ(CursorOf(DeviceSave().value_or("{}")), cursor);
+
+        server.Release();
+        Settle();
+        EXPECT_FALSE(HasDeviceSave());
+    }
+}
+
+TEST_F(StoryPlaying, ASaveThatIsNeverAnsweredLeavesTheDeviceFileForTheNextSignIn)
+{
+    Serve(TwoSequences());
+    Open();
+    EXPECT_TRUE(Tap());
+    server.On(SAVE, {.fault = Fault::DropConnection});
+    EXPECT_TRUE(Tap());
+    Advance(60);
+    EXPECT_EQ(server.Count(SAVE), 6) << "tried five times more";
+    EXPECT_EQ(CursorOf(DeviceSave().value_or("{}"))["dialog_num"], 0);
+
+    server.On(SAVE, Reply::Held());
+    EXPECT_TRUE(Tap());
+    Settle();
+    const std::optional<QByteArray> left = DeviceSave();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(CursorOf(*left)["dialog_num"], 1);
+
+    server.On(SAVE, Reply::Ok("{}"));
+    server.On("auth/join", Reply::Ok(R"({"payload":{"token":"next","user":{"id":7}}})"));
+    server.ForgetRequests();
+    options.startWithSplash = true;
+    Launch();
+    Settle();
+    ASSERT_EQ(server.Count(SAVE), 1);
+    EXPECT_EQ(server.Requests(SAVE)[0].body, *left);
+    EXPECT_EQ(server.Requests(SAVE)[0].headers["authorization"], "Bearer next");
+    EXPECT_FALSE(HasDeviceSave());
+}
+
 TEST_F(StoryPlaying, AnOlderSaveIsNotRetriedAfterANewerOne)
 {
     Open();
@@ -173,6 +238,28 @@ TEST_F(StoryPlaying, AStoryOpenedOverThePlayerTakesItsPlaceOrLeavesNoStaleChapte
     Settle();
     EXPECT_EQ(Stack().PeekScene(), page);
     EXPECT_EQ(server.Count(SAVE), 0);
+}
+
+TEST_F(StoryPlaying, AChapterStartsWithoutAPictureWhoseServerNeverAnswersOnceItsRetriesAreOver)
+{
+    constexpr double FOUR_TIMEOUTS = 4 * 120;
+    Value chapter = OnePlan({Line("a"), Line("b")});
+    chapter["assets"] = Json::Parse(R"({"objects":[{"asset":{"files":[{"url":"fast"},{"url":"never"}]}}]})");
+    chapter["assets"]["objects"][0]["asset"]["path_root"] = Json::FromString(server.Url());
+    server.ServePicture("fast");
+    server.On("never", Reply::Held());
+    Serve(chapter);
+    Open();
+    const double start = Engine::Clock::Now();
+    EXPECT_TRUE(Shows("Downloading: 1/2"));
+
+    ASSERT_TRUE(WaitUntil([] { return Stack().PeekScene() == Player(); }, 2 * FOUR_TIMEOUTS));
+    EXPECT_NEAR(Engine::Clock::Now() - start, FOUR_TIMEOUTS, 1);
+    EXPECT_EQ(server.Count("never"), 4);
+    EXPECT_TRUE(Logged("Some asset (image) is missing!!!"));
+    Settle();
+    EXPECT_TRUE(Tap());
+    EXPECT_TRUE(Shows("b"));
 }
 
 TEST_F(StoryPlaying, ABrokenDocumentIsReportedAndTheTitleStays)

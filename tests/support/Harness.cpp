@@ -2,11 +2,13 @@
 
 #include "core/GameManager.h"
 #include "platform/device/Http.h"
+#include "platform/device/HttpExchange.h"
 #include "platform/device/Storage.h"
 #include "platform/engine/Sprite.h"
 #include "ui/CustomCanvasSceneObject.h"
 
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -156,21 +158,48 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, double seconds)
 void Harness::Step(double limit)
 {
     FinishRequests();
+    QList<QPointer<Device::HttpExchange>> waiting;
+    for (auto* exchange :
+         Device::Http::Instance()->findChildren<Device::HttpExchange*>(Qt::FindDirectChildrenOnly))
+        waiting.append(exchange);
+    const int hangUps = server.HangUpCount();
+
     Clock::Instance()->StepTowards(limit);
+
+    // Every request that was waiting had been held by the server, so one that has ended meanwhile timed out,
+    // and its reply will never be sent. The server learns that only once Qt's network thread has closed the
+    // connection, and until then it would count a reply as held that nothing waits for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int timedOut = int(std::ranges::count_if(waiting, &QPointer<Device::HttpExchange>::isNull));
+    WaitFor([&] { return server.HangUpCount() >= hangUps + timedOut; },
+            "A request that timed out is still held");
     FinishRequests();
 }
 
 void Harness::FinishRequests()
 {
+    WaitFor(
+        [this] {
+            // A GET that the server holds has gone out, and the game is told so a moment later; until then
+            // its shorter time-out to go out would be the one to run.
+            const auto exchanges =
+                Device::Http::Instance()->findChildren<Device::HttpExchange*>(Qt::FindDirectChildrenOnly);
+            return Engine::DecodingInPool() == 0 &&
+                   Device::Http::Instance()->Pending() <= server.HeldCount() &&
+                   std::ranges::none_of(exchanges, &Device::HttpExchange::IsGetGoingOut);
+        },
+        "A request or a decoding neither completes nor is held");
+}
+
+void Harness::WaitFor(const std::function<bool()>& isDone, const char* failure)
+{
     const QDeadlineTimer patience(std::chrono::seconds(60));
     while (true) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const bool isDecoding = Engine::DecodingInPool() > 0;
-        if (!isDecoding && Device::Http::Instance()->Pending() <= server.HeldCount()) return;
-        if (patience.hasExpired())
-            throw Engine::Failure("A request or a decoding neither completes nor is held");
-        // The server's threads cannot wake this one when they start to hold a reply.
+        if (isDone()) return;
+        if (patience.hasExpired()) throw Engine::Failure(failure);
+        // The server's threads cannot wake this one when they start or stop holding a reply.
         QTimer wake;
         wake.start(2);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -90,6 +90,8 @@ public:
 
 private:
     void FinishRequests();
+    /// Lets the network threads and the pool work, on no game time, until `isDone`; throws after a minute.
+    void WaitFor(const std::function<bool()>& isDone, const char* failure);
     void Step(double limit);
 
     QTemporaryDir home;

@@ -13,6 +13,8 @@
 namespace Quillory::Testing {
 namespace {
 
+constexpr auto HANG_UP_CHECK = std::chrono::milliseconds(1);
+
 QByteArray RawReply(const Reply& reply)
 {
     if (reply.fault == Fault::DropConnection) return {};
@@ -39,6 +41,7 @@ struct LoopbackServer::State {
     std::function<Reply(const RecordedRequest&)> otherwise;
     std::vector<RecordedRequest> requests;
     std::list<const QString*> held;
+    int hangUps = 0;
     bool isStopping = false;
 
     Reply TakeReply(const httplib::Request& request)
@@ -64,7 +67,14 @@ struct LoopbackServer::State {
         }
         if (reply.fault == Fault::Hold) {
             held.push_back(&path);
-            released.wait(lock, [&] { return isStopping || std::ranges::count(held, &path) == 0; });
+            // A client that gives up is waiting no more, so its request no longer counts as held.
+            while (!released.wait_for(lock, HANG_UP_CHECK,
+                                      [&] { return isStopping || std::ranges::count(held, &path) == 0; })) {
+                if (!DevServer::HttpListener::IsCurrentConnectionClosed()) continue;
+                held.remove(&path);
+                ++hangUps;
+                return {.fault = Fault::DropConnection};
+            }
         }
         return reply;
     }
@@ -155,6 +165,12 @@ int LoopbackServer::HeldCount() const
 {
     const std::lock_guard lock(state->mutex);
     return int(state->held.size());
+}
+
+int LoopbackServer::HangUpCount() const
+{
+    const std::lock_guard lock(state->mutex);
+    return state->hangUps;
 }
 
 std::vector<RecordedRequest> LoopbackServer::Requests(const QString& path) const

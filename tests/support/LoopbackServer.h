@@ -17,7 +17,7 @@ enum class Fault {
     DropConnection, ///< the connection closes without a reply
     NoContentType,
     CutShort, ///< the connection closes before the whole body has been sent
-    Hold,     ///< the reply waits for Release()
+    Hold,     ///< the reply waits for Release(), or until the client hangs up
 };
 
 struct Reply {
@@ -64,6 +64,8 @@ public:
     /// Lets the reply go that has been held for the shortest time, so that it overtakes the others.
     void ReleaseNewest();
     int HeldCount() const;
+    /// How many held replies were never sent, since their clients had hung up.
+    int HangUpCount() const;
 
     /// The requests for `path`, or all of them, oldest first.
     std::vector<RecordedRequest> Requests(const QString& path = {}) const;

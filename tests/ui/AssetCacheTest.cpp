@@ -163,6 +163,41 @@ TEST_F(CachedAssets, AFailedHttpsDownloadIsTriedOverHttpAndNamedAfterThat)
     EXPECT_EQ(server.Count("a"), 2);
 }
 
+TEST_F(CachedAssets, OnlyATimeoutIsTriedAgainAndThatAtMostThreeTimes)
+{
+    constexpr double TIMEOUT = 120;
+    const Reply never = Reply::Held();
+    const struct {
+        const char* path;
+        std::vector<Reply> replies; ///< in turn, the last one for good
+        bool isSecure;
+        int requests;
+        double seconds;
+        bool isFetched;
+    } cases[] = {
+        {"late", {never, never, never, Reply::Picture()}, false, 4, 3 * TIMEOUT, true},
+        {"never", {never}, false, 4, 4 * TIMEOUT, false},
+        {"never-secure", {never}, true, 4, 4 * TIMEOUT, false},
+        {"timeout-then-missing", {never, {.status = 404}}, false, 2, TIMEOUT, false},
+        {"missing", {{.status = 404}}, false, 1, 0, false},
+        {"unavailable", {{.status = 503}}, false, 1, 0, false},
+        {"cut-short", {{.body = "0123456789", .fault = Fault::CutShort}}, false, 1, 0, false},
+    };
+    for (const auto& [path, replies, isSecure, requests, seconds, isFetched] : cases) {
+        SCOPED_TRACE(path);
+        for (const Reply& reply : replies) server.Once(path, reply);
+        server.On(path, replies.back());
+        const QString url = isSecure ? server.Url(path).insert(4, 's') : server.Url(path);
+        const double start = Engine::Clock::Now();
+        std::optional<bool> result;
+        Cache().EnqueueOneResAndWait(&owner, url, url, [&](bool success) { result = success; });
+        ASSERT_TRUE(WaitUntil([&] { return result.has_value(); }, 5 * TIMEOUT));
+        EXPECT_NEAR(Engine::Clock::Now() - start, seconds, 1);
+        EXPECT_EQ(*result, isFetched);
+        EXPECT_EQ(server.Count(path), requests);
+    }
+}
+
 TEST_F(CachedAssets, DownloadsRunSideBySideAndLeaveRoomForCalls)
 {
     constexpr int FILES = 24;

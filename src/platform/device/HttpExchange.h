@@ -20,6 +20,13 @@ public:
                  HttpCompletion completion);
     ~HttpExchange() override;
 
+    /// Whether a GET is still on its way out. Qt does not tell of another kind that it has gone out before
+    /// its reply comes.
+    bool IsGetGoingOut() const
+    {
+        return request.method == "GET" && request.body.isEmpty() && connectDeadline.IsPending();
+    }
+
 private:
     void Start(const QUrl& address);
     void OnReplyFinished();
