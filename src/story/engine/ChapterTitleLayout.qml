@@ -55,6 +55,8 @@ ChapterTitleCanvas {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.textHeading
                     maximumLineCount: 4
+                    // Its box keeps the height of the size that it shrank from; the room is left above it.
+                    verticalAlignment: Text.AlignBottom
                 }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -71,6 +73,7 @@ ChapterTitleCanvas {
                     font.family: Theme.storyFont
                     font.pixelSize: Theme.textHeading
                     font.italic: true
+                    lineHeight: Theme.titleLineHeight
                     maximumLineCount: 3
                 }
                 Item {
