@@ -8,7 +8,6 @@
 #include "ui/CustomCanvasSceneObject.h"
 
 #include <QDeadlineTimer>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -158,21 +157,19 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, double seconds)
 void Harness::Step(double limit)
 {
     FinishRequests();
-    QList<QPointer<Device::HttpExchange>> waiting;
-    for (auto* exchange :
-         Device::Http::Instance()->findChildren<Device::HttpExchange*>(Qt::FindDirectChildrenOnly))
-        waiting.append(exchange);
+    const Device::Http* http = Device::Http::Instance();
+    const int completed = http->Completed();
     const int hangUps = server.HangUpCount();
 
     Clock::Instance()->StepTowards(limit);
 
-    // Every request that was waiting had been held by the server, so one that has ended meanwhile timed out,
-    // and its reply will never be sent. The server learns that only once Qt's network thread has closed the
+    // Every request that was waiting was held by the server, and only a time-out ends one on the clock; its
+    // reply will never be sent. The server learns that only once Qt's network thread has closed the
     // connection, and until then it would count a reply as held that nothing waits for.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const int timedOut = int(std::ranges::count_if(waiting, &QPointer<Device::HttpExchange>::isNull));
-    WaitFor([&] { return server.HangUpCount() >= hangUps + timedOut; },
-            "A request that timed out is still held");
+    const int timedOut = http->Completed() - completed;
+    if (timedOut > 0)
+        WaitFor([&] { return server.HangUpCount() >= hangUps + timedOut; },
+                "A request that timed out is still held");
     FinishRequests();
 }
 
@@ -182,11 +179,11 @@ void Harness::FinishRequests()
         [this] {
             // A GET that the server holds has gone out, and the game is told so a moment later; until then
             // its shorter time-out to go out would be the one to run.
-            const auto exchanges =
-                Device::Http::Instance()->findChildren<Device::HttpExchange*>(Qt::FindDirectChildrenOnly);
-            return Engine::DecodingInPool() == 0 &&
-                   Device::Http::Instance()->Pending() <= server.HeldCount() &&
-                   std::ranges::none_of(exchanges, &Device::HttpExchange::IsGetGoingOut);
+            const Device::Http* http = Device::Http::Instance();
+            return Engine::DecodingInPool() == 0 && http->Pending() <= server.HeldCount() &&
+                   (http->Pending() == 0 || std::ranges::none_of(http->findChildren<Device::HttpExchange*>(
+                                                                     Qt::FindDirectChildrenOnly),
+                                                                 &Device::HttpExchange::IsGetGoingOut));
         },
         "A request or a decoding neither completes nor is held");
 }

@@ -38,6 +38,7 @@ HttpCompletion Http::Tracked(QObject* owner, HttpCompletion completion)
     ++pending;
     return [this, deliver = Engine::Owned(owner, std::move(completion))](const HttpResult& result) {
         --pending;
+        ++completed;
         Engine::Guarded([&] { deliver(result); });
     };
 }

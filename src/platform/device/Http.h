@@ -25,6 +25,8 @@ public:
 
     /// How many requests have not completed yet.
     int Pending() const { return pending; }
+    /// How many have, since the start.
+    int Completed() const { return completed; }
 
 private:
     /// Qt opens at most six connections to a host for each manager, so downloads are spread over several.
@@ -44,6 +46,7 @@ private:
     std::vector<Lane> lanes;
     std::deque<QueuedDownload> queue;
     int pending = 0;
+    int completed = 0;
 };
 
 } // namespace Device
