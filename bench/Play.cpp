@@ -6,6 +6,7 @@
 #include "ui/BackStackManager.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 
 namespace Quillory::Bench {
 namespace {
@@ -83,6 +84,8 @@ Rows MeasureLongSession()
             for (int step = 0; step < 10; ++step) reader.ReadOn();
             reader.ShowAndClosePopup();
         }
+        // Each reading follows a collection of QML's garbage, so that neither counts what is to be freed.
+        Engine::Scene::Instance()->QmlEngine()->collectGarbage();
         return ResidentMegabytes(QCoreApplication::applicationPid());
     };
     const double before = play(11);
